@@ -8,6 +8,7 @@
 #include "engine/ports/audio.h"
 #include "engine/ports/device.h"
 #include "engine/ports/fonts.h"
+#include "engine/ports/http.h"
 #include "engine/ports/saves.h"
 #include "engine/ports/settings.h"
 #include "engine/scene/world.h"
@@ -81,6 +82,18 @@ struct SquareFonts : Fonts {
     }
 };
 
+// Notes every request and fails it, unless a test puts a real client behind it.
+struct RecordedHttp : Http {
+    std::vector<std::string> urls;
+    Http* client = nullptr;
+
+    void Get(const std::string& url, int timeoutSeconds, Answered answered) override {
+        urls.push_back(url);
+        if (client) return client->Get(url, timeoutSeconds, std::move(answered));
+        answered({.error = "offline"});
+    }
+};
+
 struct MemorySaves : Saves {
     void Commit() override {
         plain.MarkSaved();
@@ -95,6 +108,7 @@ struct TestWorld {
     RecordedAudio audio;
     FakeDevice device;
     SquareFonts fonts;
+    RecordedHttp http;
     RiggedRandom random{1};
     MemorySaves saves;
     Settings settings;
@@ -105,7 +119,8 @@ struct TestWorld {
     // As if the game were closed and started again: only the saves remain.
     void Restart() {
         world.reset();
-        world = std::make_unique<World>(Ports{ads, assets, audio, device, fonts, random, saves, settings});
+        world =
+            std::make_unique<World>(Ports{ads, assets, audio, device, fonts, http, random, saves, settings});
     }
 
     void Step(int steps = 1) {

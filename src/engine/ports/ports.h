@@ -6,6 +6,7 @@ class Assets;
 class Audio;
 class Device;
 class Fonts;
+class Http;
 class RandomSource;
 class Saves;
 class Settings;
@@ -16,6 +17,7 @@ struct Ports {
     Audio& audio;
     Device& device;
     Fonts& fonts;
+    Http& http;
     RandomSource& random;
     Saves& saves;
     const Settings& settings;
