@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to the MS-NRBF reader. The only acceptable failure is a SerializationError.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "framework/serialization/serializer.h"
+
+using namespace RVFramework;
+
+namespace {
+
+// One field of every kind that the decoder knows.
+struct Sample {
+    int number = 0;
+    float fraction = 0;
+    bool flag = false;
+    std::string text;
+    std::vector<std::vector<int>> grid;
+    std::vector<std::shared_ptr<std::string>> sharedTexts;
+
+    static constexpr std::string_view kTypeName = "Sample";
+    static void Columns(auto&& column) {
+        column("number", &Sample::number);
+        column("fraction", &Sample::fraction);
+        column("flag", &Sample::flag);
+        column("text", &Sample::text);
+        column("grid", &Sample::grid);
+        column("sharedTexts", &Sample::sharedTexts);
+    }
+};
+
+using StoreRecord = std::map<int, int>;
+using SampleTable = std::vector<std::pair<int, Sample>>;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Whatever decodes must be written to a stream that reads back as the same object.
+template <class T>
+void DecodeAs(const Nrbf::ObjectGraph& graph) {
+    T object{};
+    try {
+        object = Nrbf::Decoder::Decode<T>(graph);
+    } catch (const SerializationError&) {
+        return;
+    }
+    const std::string stream = Serialize(object);
+    Check(Serialize(Deserialize<T>(stream)) == stream);
+}
+
+void WriteSeed(const std::string& path, const auto& root) {
+    std::ofstream(path, std::ios::binary) << Serialize(root);
+}
+
+}  // namespace
+
+// Sound streams to start from go into the corpus folder, which is the first argument.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (*argc < 2) return 0;
+    const std::string corpus = (*argv)[1];
+    const auto text = std::make_shared<std::string>("shared");
+    const Sample sample{7, 1.5F, true, "史莱姆", {{1, 2}, {}}, {text, nullptr, text}};
+    WriteSeed(corpus + "/store", StoreRecord{{4, 1}, {6, 1}});
+    WriteSeed(corpus + "/table", SampleTable{{2, sample}, {1, sample}});
+    WriteSeed(corpus + "/number", 15);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Nrbf::ObjectGraph graph;
+    try {
+        graph = Nrbf::ReadStream({reinterpret_cast<const char*>(data), size});
+    } catch (const SerializationError&) {
+        return 0;
+    }
+    Check(Nrbf::ReadStream(Nrbf::WriteStream(graph)).objects.size() == graph.objects.size());
+    DecodeAs<StoreRecord>(graph);
+    DecodeAs<SampleTable>(graph);
+    DecodeAs<int>(graph);
+    return 0;
+}
