@@ -33,7 +33,8 @@ public:
         for (auto record = NextRecord(); record != RecordType::MessageEnd; record = NextRecord()) {
             if (record != RecordType::ObjectNull) ReadObject(record);
         }
-        Require(defined.size() == graph.objects.size(), "The stream refers to an object that it does not hold");
+        Require(defined.size() == graph.objects.size(),
+                "The stream refers to an object that it does not hold");
         Require(graph.root || graph.objects.empty(), "The stream names no root object");
         return std::move(graph);
     }
@@ -46,7 +47,8 @@ private:
         Require(in.Tag<RecordType>() == RecordType::SerializedStreamHeader, "The stream has no header");
         const std::int32_t rootId = in.Int32();
         in.Int32();  // the header id serves only remote calls
-        Require(in.Int32() == kMajorVersion && in.Int32() == kMinorVersion, "The stream's version is unknown");
+        Require(in.Int32() == kMajorVersion && in.Int32() == kMinorVersion,
+                "The stream's version is unknown");
         return rootId;
     }
 
@@ -123,7 +125,9 @@ private:
         return std::nullopt;
     }
 
-    void ReadLibraryId() { Require(libraries.contains(in.Int32()), "The stream names a library that it lacks"); }
+    void ReadLibraryId() {
+        Require(libraries.contains(in.Int32()), "The stream names a library that it lacks");
+    }
 
     std::size_t ShapeDescribedBy(std::int32_t id) const {
         const auto found = shapeById.find(id);
@@ -176,7 +180,8 @@ private:
     }
 
     void AppendNulls(std::size_t count, std::size_t total, std::vector<Value>& values) {
-        Require(count <= total - values.size() && count <= nullsLeft, "The stream holds too long a run of nulls");
+        Require(count <= total - values.size() && count <= nullsLeft,
+                "The stream holds too long a run of nulls");
         nullsLeft -= count;
         values.resize(values.size() + count);
     }

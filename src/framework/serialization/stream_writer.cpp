@@ -9,7 +9,8 @@
 namespace RVFramework::Nrbf {
 namespace {
 
-constexpr std::string_view kLibraryName = "IsleOfSixteen, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kLibraryName =
+    "IsleOfSixteen, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::int32_t kNoHeaderId = -1;
 
 std::int32_t ToInt32(std::size_t number) {

@@ -1,0 +1,12 @@
+#include "tables/language_info.h"
+
+#include "tables/table_reader.h"
+#include "tables/texts/text_rows.h"
+
+template <>
+std::vector<LanguageInfo> Table<LanguageInfo, std::string>::Rows() {
+    using namespace TextRows;
+    return JoinRows({Menus(), Story(), Tutorial(), Panels()});
+}
+
+template class Table<LanguageInfo, std::string>;

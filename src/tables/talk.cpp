@@ -1,0 +1,52 @@
+#include "tables/talk.h"
+
+#include "framework/language/tr.h"
+#include "tables/language_info.h"
+#include "tables/older_lookup.h"
+
+namespace {
+
+using Dialogues = std::map<int, std::vector<Talk>>;
+
+Dialogues root;
+
+// Who speaks each line of each dialogue. The lines take the texts "plot1", "plot2" and so on in turn.
+std::vector<std::vector<Talk::Role>> Speakers() {
+    using enum Talk::Role;
+    return {
+        {kNarration, kRoselle, kMartin, kAlvin, kMartin, kAlvin, kFreud, kMartin},
+        {kNarration, kMartin, kAlvin, kRoselle, kAlvin, kMartin, kAlvin, kFreud, kRoselle},
+        {kNarration, kMartin, kAlvin, kMartin, kRoselle, kFreud, kMartin},
+        {kNarration, kRoselle, kMartin, kAlvin, kMartin, kAlvin, kFreud, kRoselle},
+        {kNarration, kMartin, kDemonKing, kRoselle, kDemonKing, kAlvin, kFreud, kAlvin},
+    };
+}
+
+std::string PlotText(int line) {
+    const LanguageInfo& row = *LanguageInfo::GetData(fmt::format("plot{}", line));
+    return std::string(Tr{row.chinese, row.traditionalchinese, row.english}.Text());
+}
+
+Dialogues BuildDialogues() {
+    Dialogues dialogues;
+    int number = 0;
+    int line = 0;
+    for (const auto& speakers : Speakers()) {
+        std::vector<Talk>& dialogue = dialogues[++number];
+        for (const Talk::Role role : speakers) {
+            dialogue.push_back({.role = role, .say = PlotText(++line)});
+        }
+    }
+    return dialogues;
+}
+
+}  // namespace
+
+const std::vector<Talk>* Talk::GetData(int ID) {
+    if (root.empty()) root = BuildDialogues();
+    return FindOrLog(root, ID);
+}
+
+void Talk::Unload() {
+    root.clear();
+}

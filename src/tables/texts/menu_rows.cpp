@@ -1,0 +1,67 @@
+// Texts of the menus, relics, rewards and achievements.
+#include "tables/texts/text_rows.h"
+
+namespace TextRows {
+
+std::vector<LanguageInfo> Menus() {
+    return {
+        Label("开始游戏", "開始遊戲", "Start the game"),
+        Label("设置", "設置", "Set up"),
+        Label("关于我们", "關於我們", "About us"),
+        Label("多语言", "多語言", "Language"),
+        Label("清除数据", "清除資料", "Clear data"),
+        Label("音乐", "音樂", "Music"),
+        Label("音效", "音效", "Sound"),
+        Label("全角色通用", "全角色通用", "Full role universal"),
+        Label("遗物增益", "遺物增益", "Relic Gain"),
+        Keyed("抽取高级遗物", {"共4个高级遗物，每个遗物的抽取概率为1/4，抽取重复遗物则升级该遗物。",
+                               "共4個高級遺物，每個遺物的抽取機率為1/4，抽取重複遺物則升級該遺物。",
+                               "There are 4 high level relics, each relic is drawn with a probability of "
+                               "1/4, and repeated relics are drawn to upgrade the relic."}),
+        Keyed("抽取遗物",
+              {"共12个普通遗物，每个遗物的抽取概率为1/12。", "共12個普通遺物，每個遺物的抽取機率為1/12。",
+               "There are 12 common relics, each with a draw probability of 1/12."}),
+        Label("出战遗物", "出戰遺物", "Relics Play"),
+        Label("普通遗物", "普通遺物", "Ordinary relics"),
+        Label("高级遗物", "高級遺物", "Senior relics"),
+        Label("进入关卡", "進入關卡", "Enter the level"),
+        Label("继续游戏", "繼續遊戲", "Go on playing"),
+        Label("重新开始", "重新開始", "Start over."),
+        Label("返回首页", "返回首頁", "Back to Home"),
+        Label("进入下一层", "進入下一層", "Next level."),
+        Label("关卡进度", "關卡進度", "Level progress"),
+        Label("楼层奖励", "樓層獎勵", "Floor Rewards"),
+        Label("重来", "重來", "Come on again."),
+        Label("强化", "強化", "Strengthen"),
+        Label("传送", "傳送", "Transfer"),
+        Label("挑战成功", "挑戰成功", "Challenge success"),
+        Label("下一关", "下一關", "Next level"),
+        Label("金币不足", "金幣不足", "Insufficient Gold"),
+        Label("资源不足", "資源不足", "Insufficient Resources"),
+        Keyed("获得钻石", {"恭喜获得{0}钻石", "恭喜獲得{0}鑽石", "Congratulations on {0} diamonds."}),
+        Keyed("获得宝石", {"恭喜获得{0}宝石", "恭喜獲得{0}寶石", "Congratulations on {0} gems."}),
+        Keyed("获得金币", {"恭喜获得{0}金币", "恭喜獲得{0}金幣", "Congratulations on getting {0} Gold"}),
+        Label("获取", "獲取", "Get"),
+        Label("双倍", "雙倍", "Double"),
+        Label("遗物", "遺物", "Relics"),
+        Label("遗物图鉴", "遺物圖鑑", "Relics"),
+        Label("点击遗物图片可以查看对应的遗物信息", "點擊遺物圖片可以查看對應的遺物資訊",
+              "Click on the relic picture to view the corresponding relic information"),
+        Label("游戏成就", "遊戲成就", "Game Achievements"),
+        Keyed("击杀怪物成就", {"累计打倒{0}只怪物", "累計打倒{0}只怪物", "Bring down {0} monsters"}),
+        Keyed("获得金币成就", {"累计获得{0}金币", "累計獲得{0}金幣", "Gain {0} Gold Coins"}),
+        Keyed("通过关卡成就",
+              {"累计通过{0}次关卡", "累計通過{0}次關卡", "Cumulative lying through {0} levels"}),
+        Keyed("失败成就", {"累计失败{0}次", "累計失敗{0}次", "Cumulative failure {0} times"}),
+        Keyed("打开宝箱成就", {"累计打开{0}个宝箱", "累計打開{0}個寶箱", "Open {0} chests"}),
+        Keyed("宝箱开怪物成就",
+              {"累计在宝箱中开出{0}只怪物", "累計在寶箱中開出{0}只怪物", "{0} monsters in the chest"}),
+        Label("角色解锁", "角色解鎖", "Role Unlock"),
+        Label("点击空白处关闭", "點擊空白處關閉", "Click on the blank to close"),
+        Label("未完成", "未完成", "Outstanding"),
+        Label("可领取", "可領取", "Available"),
+        Label("已领取", "已領取", "Collected"),
+    };
+}
+
+}  // namespace TextRows
