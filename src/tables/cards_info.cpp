@@ -1,7 +1,5 @@
 #include "tables/cards_info.h"
 
-#include <fmt/core.h>
-
 #include "framework/language/tr.h"
 #include "tables/cards/card_rows.h"
 #include "tables/table_reader.h"
@@ -15,13 +13,13 @@ std::vector<CardsInfo> Table<CardsInfo>::Rows() {
 template class Table<CardsInfo>;
 
 std::string CardsInfo::Name() const {
-    return std::string(Tr{CardName, TranditionalChineseName, EnglishName}.Text());
+    return Tr{CardName, TranditionalChineseName, EnglishName}.Text();
 }
 
 std::string CardsInfo::Message() const {
-    return std::string(Tr{CardMessage, TraditionalChineseMessage, EnglishMessage}.Text());
+    return Tr{CardMessage, TraditionalChineseMessage, EnglishMessage}.Text();
 }
 
 std::string CardsInfo::Message(int amount) const {
-    return fmt::format(fmt::runtime(Message()), amount);
+    return Format(Message(), amount);
 }

@@ -6,13 +6,14 @@
 #include <type_traits>
 
 #include "framework/serialization/serializable.h"
+#include "framework/values/value_text.h"
 #include "framework/values/xvalue.h"
 
 template <class Cell>
 std::string CellText(const Cell& cell) {
     using namespace RVFramework;
     if constexpr (HeldValue<Cell>) {
-        return Xvalue<Cell>::ConvertToString(cell);
+        return ValueText(cell);
     } else if constexpr (Holder<Cell>) {
         return cell.ToString();
     } else if constexpr (std::is_enum_v<Cell>) {

@@ -6,6 +6,10 @@
 
 #include "tables/table.h"
 
+// What such a resource holds: a dictionary from key to row, in table order.
+template <class Record>
+using StoredRows = std::vector<std::pair<int, Record>>;
+
 template <class Record>
 class ResourceTable {
 public:

@@ -1,7 +1,5 @@
 #include "tables/strengthen_card_info.h"
 
-#include <fmt/core.h>
-
 #include "framework/language/tr.h"
 #include "tables/table_reader.h"
 
@@ -49,9 +47,9 @@ std::vector<StrengthenCardInfo> Table<StrengthenCardInfo>::Rows() {
 template class Table<StrengthenCardInfo>;
 
 std::string StrengthenCardInfo::Message() const {
-    return std::string(Tr{CardMessage, TraditionalMessage, EnglishMessage}.Text());
+    return Tr{CardMessage, TraditionalMessage, EnglishMessage}.Text();
 }
 
 std::string StrengthenCardInfo::Message(int amount) const {
-    return fmt::format(fmt::runtime(Message()), amount);
+    return Format(Message(), amount);
 }

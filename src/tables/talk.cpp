@@ -24,7 +24,7 @@ std::vector<std::vector<Talk::Role>> Speakers() {
 
 std::string PlotText(int line) {
     const LanguageInfo& row = *LanguageInfo::GetData(fmt::format("plot{}", line));
-    return std::string(Tr{row.chinese, row.traditionalchinese, row.english}.Text());
+    return Tr{row.chinese, row.traditionalchinese, row.english}.Text();
 }
 
 Dialogues BuildDialogues() {
