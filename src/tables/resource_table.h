@@ -19,7 +19,4 @@ public:
     static std::vector<int> GetKeys();
     // Only loads the table: resources are written by the build, never by the game.
     static void SaveToFile(const std::string& path);
-
-    // Forgets the rows, so that the next call loads them as a new process would.
-    static void Unload();
 };

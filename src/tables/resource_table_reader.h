@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/scene/world_local.h"
 #include "framework/serialization/data_tools.h"
 #include "tables/modify_excel_module.h"
 #include "tables/resource_table.h"
@@ -14,14 +15,13 @@ public:
     using Reader = TableReader<Record, int>;
 
     static const Reader& Instance() {
+        auto& instance = WorldLocal<ResourceTableReader>().instance;
         if (!instance) {
             instance.emplace();  // first, so that a failed load leaves an empty table and is not tried again
             *instance = Load();
         }
         return *instance;
     }
-
-    static void Unload() { instance.reset(); }
 
 private:
     static Reader Load() {
@@ -34,7 +34,7 @@ private:
         return reader;
     }
 
-    static inline std::optional<Reader> instance;
+    std::optional<Reader> instance;
 };
 
 template <class Record>
@@ -64,9 +64,4 @@ std::vector<int> ResourceTable<Record>::GetKeys() {
 template <class Record>
 void ResourceTable<Record>::SaveToFile(const std::string& /*path*/) {
     ResourceTableReader<Record>::Instance();
-}
-
-template <class Record>
-void ResourceTable<Record>::Unload() {
-    ResourceTableReader<Record>::Unload();
 }

@@ -1,5 +1,6 @@
 #include "tables/talk.h"
 
+#include "engine/scene/world_local.h"
 #include "framework/language/tr.h"
 #include "tables/language_info.h"
 #include "tables/older_lookup.h"
@@ -7,8 +8,6 @@
 namespace {
 
 using Dialogues = std::map<int, std::vector<Talk>>;
-
-Dialogues root;
 
 // Who speaks each line of each dialogue. The lines take the texts "plot1", "plot2" and so on in turn.
 std::vector<std::vector<Talk::Role>> Speakers() {
@@ -40,13 +39,13 @@ Dialogues BuildDialogues() {
     return dialogues;
 }
 
+// The language cannot change without a restart, so the dialogues last as long as the world.
+struct TalkInfoReader {
+    Dialogues root = BuildDialogues();
+};
+
 }  // namespace
 
 const std::vector<Talk>* Talk::GetData(int ID) {
-    if (root.empty()) root = BuildDialogues();
-    return FindOrLog(root, ID);
-}
-
-void Talk::Unload() {
-    root.clear();
+    return FindOrLog(WorldLocal<TalkInfoReader>().root, ID);
 }

@@ -13,7 +13,4 @@ struct Talk {
 
     // Dialogue 1 to 5, in the language of the first lookup; null, after logging an error, for any other.
     static const std::vector<Talk>* GetData(int ID);
-
-    // Forgets the dialogues, so that the next lookup builds them as a new process would.
-    static void Unload();
 };

@@ -1,0 +1,56 @@
+#include "framework/serialization/data_tools.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "support/test_world.h"
+
+using namespace RVFramework;
+using testing::ElementsAre;
+
+namespace {
+
+using Record = std::map<int, int>;
+
+struct DataToolsTest : testing::Test, TestWorld {};
+
+TEST_F(DataToolsTest, ARecordOutlivesTheWorldUntilItIsRemoved) {
+    const Record record{{4, 1}, {6, 1}};
+    DataTools::SaveStruct("RECORD", record);
+    Restart();
+    EXPECT_TRUE(DataTools::HasStruct("RECORD"));
+    EXPECT_EQ(DataTools::LoadStruct<Record>("RECORD"), record);
+
+    DataTools::RemoveStruct("RECORD");
+    EXPECT_FALSE(DataTools::HasStruct("RECORD"));
+    EXPECT_THROW(DataTools::LoadStruct<Record>("RECORD"), SerializationError);
+}
+
+TEST_F(DataToolsTest, AFailedLoadLeavesTheStoredTextAlone) {
+    saves.plain.SetString("garbled", "not Base64!");
+    DataTools::SaveStruct("list", std::vector{1, 2});
+    const auto before = saves.plain.All();
+
+    EXPECT_THROW(DataTools::LoadStruct<Record>("garbled"), SerializationError);
+    EXPECT_THROW(DataTools::LoadStruct<Record>("list"), InvalidCastError);
+    EXPECT_EQ(saves.plain.All(), before);
+}
+
+TEST_F(DataToolsTest, AFileIsReplacedWholeAndNamedOnlyWhenItChanges) {
+    const std::string name = fmt::format("record-{}.bytes", getpid());
+    const std::string path = testing::TempDir() + name;
+    DataTools::SaveToFile(std::vector<int>(100), path);
+    DataTools::SaveToFile(Record{}, path);
+    DataTools::SaveToFile(Record{}, path);
+
+    EXPECT_EQ(ReadFile(path), Serialize(Record{})) << "nothing of the longer file may remain";
+    EXPECT_THROW(DataTools::SaveToFile(Record{}, path + "/below a file"), Failure);
+    EXPECT_THAT(log.notes, ElementsAre(name, name));
+    std::filesystem::remove(path);
+}
+
+}  // namespace
