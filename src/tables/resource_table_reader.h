@@ -40,7 +40,8 @@ private:
 template <class Record>
 const Record* ResourceTable<Record>::GetData(int ID) {
     const auto& reader = ResourceTableReader<Record>::Instance();
-    if (const std::any* patched = RVFramework::ModifyExcelModule::Instance().GetModifyedData(Record::kTypeName, ID)) {
+    if (const std::any* patched =
+            RVFramework::ModifyExcelModule::Instance().GetModifyedData(Record::kTypeName, ID)) {
         return std::any_cast<Record>(patched);
     }
     return reader.GetReadData(ID);

@@ -53,7 +53,7 @@ template <class Record>
 constexpr PatchableTable kTableOf{Record::kTypeName, CopyRow<Record>, Patch<Record>};
 
 constexpr PatchableTable kTables[] = {
-    kTableOf<CardsInfo>, kTableOf<CreatureData>, kTableOf<HeroInfo>, kTableOf<ModifyExcelData>,
+    kTableOf<CardsInfo>, kTableOf<CreatureData>,       kTableOf<HeroInfo>,  kTableOf<ModifyExcelData>,
     kTableOf<StoreData>, kTableOf<StrengthenCardInfo>, kTableOf<StyleData>,
 };
 

@@ -13,7 +13,8 @@ std::pair<int, StyleData> Style(int id, const char* description, const char* pre
     return {id, {.styleID = id, .Desc = description, .Prefab = prefab}};
 }
 
-std::pair<int, ModifyExcelData> Override(int id, const char* table, int key, const char* field, const char* value) {
+std::pair<int, ModifyExcelData> Override(int id, const char* table, int key, const char* field,
+                                         const char* value) {
     return {id, {.ID = id, .Data = table, .Key = key, .Name = field, .ArrayIndex = 0, .Value = value}};
 }
 

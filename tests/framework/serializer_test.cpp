@@ -59,8 +59,8 @@ std::string Library(int id) {
     return Byte(12) + Int(id) + Text("IsleOfSixteen, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
 }
 std::string StoreRecordClass() {
-    return Library(4) + Byte(5) + Int(1) + Text("Dictionary`2[System.Int32,System.Int32]") + Int(2) + Text("Keys") +
-           Text("Values") + Byte(2) + Byte(2) + Int(4) + RefTo(2) + RefTo(3);
+    return Library(4) + Byte(5) + Int(1) + Text("Dictionary`2[System.Int32,System.Int32]") + Int(2) +
+           Text("Keys") + Text("Values") + Byte(2) + Byte(2) + Int(4) + RefTo(2) + RefTo(3);
 }
 
 TEST(Serializer, TheStoreRecordKeepsTheFormThatSavesRelyOn) {
@@ -72,18 +72,24 @@ TEST(Serializer, TheStoreRecordKeepsTheFormThatSavesRelyOn) {
 }
 
 TEST(Serializer, ReadsRecordsThatItNeverWrites) {
-    const std::string stringArray = Byte(17) + Int(1) + Int(4) + String(2, "a") + Byte(13) + Byte(2) + RefTo(2);
-    EXPECT_EQ(Deserialize<std::vector<std::string>>(Stream(stringArray)), (std::vector{"a"s, ""s, ""s, "a"s}));
+    const std::string stringArray =
+        Byte(17) + Int(1) + Int(4) + String(2, "a") + Byte(13) + Byte(2) + RefTo(2);
+    EXPECT_EQ(Deserialize<std::vector<std::string>>(Stream(stringArray)),
+              (std::vector{"a"s, ""s, ""s, "a"s}));
 
-    const std::string holderClass = Byte(5) + Int(-3) + Text("Xint") + Int(1) + Text("Xvalue`1+InternalData") + Byte(1) + Int(2);
-    const std::string typedArray = Byte(7) + Int(1) + Byte(0) + Int(1) + Int(2) + Byte(4) + Text("Xint") + Int(2);
-    const auto holders = Deserialize<std::vector<Xint>>(Stream(
-        Library(2) + typedArray + holderClass + String(4, "MTU=") + Byte(1) + Int(5) + Int(-3) + String(6, "LTE=")));
+    const std::string holderClass =
+        Byte(5) + Int(-3) + Text("Xint") + Int(1) + Text("Xvalue`1+InternalData") + Byte(1) + Int(2);
+    const std::string typedArray =
+        Byte(7) + Int(1) + Byte(0) + Int(1) + Int(2) + Byte(4) + Text("Xint") + Int(2);
+    const auto holders =
+        Deserialize<std::vector<Xint>>(Stream(Library(2) + typedArray + holderClass + String(4, "MTU=") +
+                                              Byte(1) + Int(5) + Int(-3) + String(6, "LTE=")));
     EXPECT_EQ(std::vector<int>(holders.begin(), holders.end()), (std::vector{15, -1}));
 }
 
 TEST(Serializer, CopiesKeepValuesSharingAndCycles) {
-    const auto hall = std::make_shared<Room>(Room{std::string(20000, 'h') + "厅", Xint("IDE1"), -0.25F, true});
+    const auto hall =
+        std::make_shared<Room>(Room{std::string(20000, 'h') + "厅", Xint("IDE1"), -0.25F, true});
     hall->north = hall->south = std::make_shared<Room>(Room{.name = "cellar", .north = hall});
 
     const auto copy = ObjTools::DeepCopy(hall);
@@ -159,7 +165,8 @@ TEST(HostileStreams, LyingLengthsIdsAndDepthsAreRefused) {
 TEST(HostileStreams, InconsistentDictionariesAreRefused) {
     const std::string keys = StoreRecordClass() + IntArray(2, 2) + Int(4) + Int(4);
     EXPECT_THROW(Deserialize<StoreRecord>(Stream(keys + IntArray(3, 0))), SerializationError);
-    EXPECT_THROW(Deserialize<StoreRecord>(Stream(keys + IntArray(3, 2) + Int(1) + Int(1))), SerializationError);
+    EXPECT_THROW(Deserialize<StoreRecord>(Stream(keys + IntArray(3, 2) + Int(1) + Int(1))),
+                 SerializationError);
 }
 
 TEST(HostileStreams, ASmallStreamCannotUnfoldIntoAHugeObject) {

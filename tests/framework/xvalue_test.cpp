@@ -25,7 +25,8 @@ TEST(ValueHolders, StoreOnlyTheBase64OfTheValuesText) {
 
 TEST(ValueHolders, ReadLenientTextsAndGiveTheDefaultForUnreadableOnes) {
     const std::pair<const char*, int> integers[] = {
-        {" 15", 15}, {"+7\n", 7}, {"-2147483648", INT_MIN}, {"2147483648", 0}, {"1.5", 0}, {"+-1", 0}, {"", 0}};
+        {" 15", 15}, {"+7\n", 7}, {"-2147483648", INT_MIN}, {"2147483648", 0}, {"1.5", 0},
+        {"+-1", 0},  {"", 0}};
     for (const auto& [text, value] : integers) {
         EXPECT_EQ(Xint(Xint::TableToEncrypt(text)).Value(), value) << text;
     }
@@ -39,7 +40,7 @@ TEST(ValueHolders, ReadLenientTextsAndGiveTheDefaultForUnreadableOnes) {
 TEST(ValueHolders, FloatsKeepSevenSignificantDigits) {
     const std::pair<float, const char*> cases[] = {
         {1.0F / 3, "0.3333333"}, {1234567.0F, "1234567"}, {1e7F, "1E+07"}, {123456789.0F, "1.234568E+08"},
-        {0.0001F, "0.0001"}, {1e-5F, "1E-05"}, {NAN, "NaN"}, {-INFINITY, "-Infinity"}};
+        {0.0001F, "0.0001"},     {1e-5F, "1E-05"},        {NAN, "NaN"},    {-INFINITY, "-Infinity"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Xfloat(value).ToString(), text);
     }

@@ -62,17 +62,19 @@ TEST(Tables, AMissingKeyIsLoggedAndGivesNothing) {
     EXPECT_EQ(LanguageInfo::GetData("Tu17"), nullptr);
     EXPECT_EQ(EnemyInfo::GetData(1032), nullptr);
     EXPECT_THROW(HeroInfo::GetDictionary(5005), std::out_of_range);
-    EXPECT_THAT(log.errors, ElementsAre("在表格 CardsInfo中没有找到ID1047", "在表格 FrameData中没有找到IDNone",
-                                        "在表格 FrameData中没有找到ID99", "在表格 LanguageInfo中没有找到IDTu17",
-                                        "Out of Data Index GameBuffInfo1032", "在表格 HeroInfo中没有找到ID5005"));
+    EXPECT_THAT(log.errors,
+                ElementsAre("在表格 CardsInfo中没有找到ID1047", "在表格 FrameData中没有找到IDNone",
+                            "在表格 FrameData中没有找到ID99", "在表格 LanguageInfo中没有找到IDTu17",
+                            "Out of Data Index GameBuffInfo1032", "在表格 HeroInfo中没有找到ID5005"));
 }
 
 TEST(Tables, ARowIsListedAsTextsInColumnOrder) {
     EXPECT_THAT(StoreData::GetDictionary(6),
                 ElementsAre(Pair("ItemID", "6"), Pair("ItemName", "一桶金币"), Pair("PayType", "DIAMOND"),
-                            Pair("GetType", "COIN"), Pair("PayCount", "300"), Pair("RewardID", "System.Int32[]"),
-                            Pair("RewardCount", "System.Int32[]")));
-    EXPECT_THAT(CardsInfo::GetDictionary(1001), IsSupersetOf({Pair("HP_Max", "3"), Pair("RelicsIsRare", "False")}));
+                            Pair("GetType", "COIN"), Pair("PayCount", "300"),
+                            Pair("RewardID", "System.Int32[]"), Pair("RewardCount", "System.Int32[]")));
+    EXPECT_THAT(CardsInfo::GetDictionary(1001),
+                IsSupersetOf({Pair("HP_Max", "3"), Pair("RelicsIsRare", "False")}));
 }
 
 TEST(CardTexts, TheThreeLanguagesAgreeOnNumbersAndPlaceholders) {
@@ -94,7 +96,8 @@ TEST(CardTexts, TheThreeLanguagesAgreeOnNumbersAndPlaceholders) {
 
 TEST(LegacyTexts, CoverEveryShapeOfRow) {
     const auto count = [keys = LanguageData::GetKeys()](auto matches) {
-        return std::ranges::count_if(keys, [&](const auto& key) { return matches(*LanguageData::GetData(key)); });
+        return std::ranges::count_if(keys,
+                                     [&](const auto& key) { return matches(*LanguageData::GetData(key)); });
     };
     EXPECT_EQ(LanguageData::GetNum(), 2255);
     EXPECT_EQ(count([](const auto& row) { return row.def.empty(); }), 2168);

@@ -35,7 +35,9 @@ struct Overrides : testing::Test, TestWorld {
         StoredRows<ModifyExcelData> rows;
         for (const auto& [table, key, field, value, index] : changes) {
             const int id = static_cast<int>(rows.size()) + 1;
-            rows.push_back({id, {.ID = id, .Data = table, .Key = key, .Name = field, .ArrayIndex = index, .Value = value}});
+            rows.push_back(
+                {id,
+                 {.ID = id, .Data = table, .Key = key, .Name = field, .ArrayIndex = index, .Value = value}});
         }
         assets.data["data/ModifyExcelData"] = Serialize(rows);
     }
@@ -66,7 +68,9 @@ TEST_F(Overrides, AFailedLoadReachesTheFirstCallerAndLeavesAnEmptyTable) {
 }
 
 TEST_F(Overrides, RowsPatchOneCopyInListOrderUntilTheNextList) {
-    Offer({{"StyleData", 9, "Desc", "first"}, {"StyleData", 9, "Desc", "second"}, {"StyleData", 9, "Prefab", "b"}});
+    Offer({{"StyleData", 9, "Desc", "first"},
+           {"StyleData", 9, "Desc", "second"},
+           {"StyleData", 9, "Prefab", "b"}});
     Apply({2, 1, 3});
     EXPECT_EQ(StyleData::GetData(9)->Desc, "first");
     EXPECT_EQ(StyleData::GetData(9)->Prefab, "b");
@@ -93,8 +97,11 @@ TEST_F(Overrides, FixedTablesAreCopiedButNeverChanged) {
 }
 
 TEST_F(Overrides, ABadRowStopsTheListAndKeepsEarlierPatches) {
-    Offer({{"StyleData", 9, "Desc", "kept"}, {"NoSuchTable", 1, "Desc", ""}, {"HeroInfo", 1, "HP", "1"},
-           {"HeroInfo", 5001, "NoSuchField", "1"}, {"HeroInfo", 5001, "HP", "many"},
+    Offer({{"StyleData", 9, "Desc", "kept"},
+           {"NoSuchTable", 1, "Desc", ""},
+           {"HeroInfo", 1, "HP", "1"},
+           {"HeroInfo", 5001, "NoSuchField", "1"},
+           {"HeroInfo", 5001, "HP", "many"},
            {"StoreData", 4, "RewardID", "1", -1}});
     constexpr int kMissingId = 7;
     for (int id = 2; id <= kMissingId; ++id) {

@@ -31,7 +31,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
 }
 
 bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(text, lowerCaseWord, [](unsigned char a, char b) { return std::tolower(a) == b; });
+    return std::ranges::equal(text, lowerCaseWord,
+                              [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 constexpr char32_t kLastAscii = 0x7F;
 
 template <class T>
-constexpr std::string_view kPlainName = std::same_as<T, int> ? "int" : std::same_as<T, float> ? "float" : "bool";
+constexpr std::string_view kPlainName = std::same_as<T, int>     ? "int"
+                                        : std::same_as<T, float> ? "float"
+                                                                 : "bool";
 
 std::string Encrypt(std::string_view text) {
     std::string ascii;
@@ -120,8 +122,8 @@ std::string Xvalue<T, Layer>::ToString(std::string_view format) const requires H
 }
 
 template <HeldValue T, HolderLayer Layer>
-std::string Xvalue<T, Layer>::ToString(std::string_view format, const std::locale& provider) const
-    requires HeldNumber<T> {
+std::string Xvalue<T, Layer>::ToString(std::string_view format,
+                                       const std::locale& provider) const requires HeldNumber<T> {
     return fmt::format(provider, fmt::runtime(fmt::format("{{:{}}}", format)), Value());
 }
 

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Tr kRisesAgain{"预警后你若仍停在它身旁的原位，会受到1点伤害。被击败时留下坟墓，4回合后复活。",
                          "預警後你若仍停在它身旁的原位，會受到1點傷害。被擊敗時留下墳墓，4回合後復活。",
-                         "Warns when you are next to it, then deals 1 damage unless you move. Leaves a grave and rises from it 4 turns later."};
+                         "Warns when you are next to it, then deals 1 damage unless you move. Leaves a grave "
+                         "and rises from it 4 turns later."};
 
 }  // namespace
 
@@ -24,25 +25,29 @@ std::vector<CardsInfo> Monsters() {
          .enemy = {.level = 1, .attack = 1, .minHp = 1, .maxHp = 5},
          .message = {"挥着一把卖不掉的剑。预警后你若仍停在它身旁的原位，会受到1点伤害。",
                      "揮著一把賣不掉的劍。預警後你若仍停在它身旁的原位，會受到1點傷害。",
-                     "Swings a sword that nobody would buy. Warns when you are next to it, then deals 1 damage unless you move."}},
+                     "Swings a sword that nobody would buy. Warns when you are next to it, then deals 1 "
+                     "damage unless you move."}},
         {.id = 1003,
          .name = {"墓穴骷髅", "墓穴骷髏", "Tomb Skeleton"},
          .enemy = {.level = 2, .attack = 2, .minHp = 6, .maxHp = 9},
          .message = {"被吵醒的守墓人。预警后你若仍停在它身旁的原位，会受到2点伤害。",
                      "被吵醒的守墓人。預警後你若仍停在它身旁的原位，會受到2點傷害。",
-                     "Woken from a long sleep. Warns when you are next to it, then deals 2 damage unless you move."}},
+                     "Woken from a long sleep. Warns when you are next to it, then deals 2 damage unless you "
+                     "move."}},
         {.id = 1004,
          .name = {"海盗骷髅", "海盜骷髏", "Pirate Skeleton"},
          .enemy = {.level = 3, .attack = 3, .minHp = 9, .maxHp = 12},
          .message = {"丢了船，没丢弯刀。预警后你若仍停在它身旁的原位，会受到3点伤害。",
                      "丟了船，沒丟彎刀。預警後你若仍停在它身旁的原位，會受到3點傷害。",
-                     "Lost its ship, kept its cutlass. Warns when you are next to it, then deals 3 damage unless you move."}},
+                     "Lost its ship, kept its cutlass. Warns when you are next to it, then deals 3 damage "
+                     "unless you move."}},
         {.id = 1005,
          .name = {"铠甲骑士", "鎧甲騎士", "Armored Knight"},
          .enemy = {.level = 4, .attack = 4, .minHp = 12, .maxHp = 15},
          .message = {"恶魔王的亲卫。预警后你若仍停在它身旁的原位，会受到4点伤害。",
                      "惡魔王的親衛。預警後你若仍停在它身旁的原位，會受到4點傷害。",
-                     "Sworn to the Demon King. Warns when you are next to it, then deals 4 damage unless you move."}},
+                     "Sworn to the Demon King. Warns when you are next to it, then deals 4 damage unless you "
+                     "move."}},
         {.id = 1006,
          .name = {"自愈史莱姆", "自愈史萊姆", "Regenerating Slime"},
          .enemy = {.level = 1, .attack = 0, .minHp = 2, .maxHp = 5},
@@ -72,7 +77,8 @@ std::vector<CardsInfo> Monsters() {
          .enemy = {.level = 2, .attack = 0, .minHp = 9, .maxHp = 12},
          .message = {"预警后你若仍停在他身旁的原位，会被偷走20枚金币。每次得手，他回复1点生命。",
                      "預警後你若仍停在他身旁的原位，會被偷走20枚金幣。每次得手，他回復1點生命。",
-                     "Warns when you are next to him, then steals 20 coins unless you move. Each theft heals him 1 HP."}},
+                     "Warns when you are next to him, then steals 20 coins unless you move. Each theft heals "
+                     "him 1 HP."}},
         {.id = 1011,
          .name = {"治疗史莱姆", "治療史萊姆", "Healing Slime"},
          .enemy = {.level = 1, .attack = 0, .minHp = 6, .maxHp = 9},
@@ -111,37 +117,43 @@ std::vector<CardsInfo> Monsters() {
          .enemy = {.level = 1, .attack = 1, .minHp = 3, .maxHp = 6},
          .message = {"你与它同行或同列时它会瞄准。若不离开这条直线，无论多远都会受到1点伤害。",
                      "你與它同行或同列時它會瞄準。若不離開這條直線，無論多遠都會受到1點傷害。",
-                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 1 damage at any range."}},
+                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 1 "
+                     "damage at any range."}},
         {.id = 1017,
          .name = {"射手骷髅", "射手骷髏", "Archer Skeleton"},
          .enemy = {.level = 2, .attack = 2, .minHp = 6, .maxHp = 9},
          .message = {"你与它同行或同列时它会瞄准。若不离开这条直线，无论多远都会受到2点伤害。",
                      "你與它同行或同列時它會瞄準。若不離開這條直線，無論多遠都會受到2點傷害。",
-                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 2 damage at any range."}},
+                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 2 "
+                     "damage at any range."}},
         {.id = 1018,
          .name = {"法师骷髅", "法師骷髏", "Mage Skeleton"},
          .enemy = {.level = 3, .attack = 3, .minHp = 9, .maxHp = 12},
          .message = {"你与它同行或同列时它会吟唱。若不离开这条直线，无论多远都会受到3点伤害。",
                      "你與它同行或同列時它會吟唱。若不離開這條直線，無論多遠都會受到3點傷害。",
-                     "Starts a spell when you are in its row or column. Stay in that line and it hits for 3 damage at any range."}},
+                     "Starts a spell when you are in its row or column. Stay in that line and it hits for 3 "
+                     "damage at any range."}},
         {.id = 1019,
          .name = {"铠甲射手", "鎧甲射手", "Armored Archer"},
          .enemy = {.level = 4, .attack = 4, .minHp = 12, .maxHp = 15},
          .message = {"你与它同行或同列时它会瞄准。若不离开这条直线，无论多远都会受到4点伤害。",
                      "你與它同行或同列時它會瞄準。若不離開這條直線，無論多遠都會受到4點傷害。",
-                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 4 damage at any range."}},
+                     "Takes aim when you are in its row or column. Stay in that line and it shoots for 4 "
+                     "damage at any range."}},
         {.id = 1020,
          .name = {"毒蜂", "毒蜂", "Venomous Hornet"},
          .enemy = {.level = 1, .attack = 0, .minHp = 6, .maxHp = 9},
          .message = {"预警后你若仍停在它身旁的原位，会被蜇中毒。免疫中毒。",
                      "預警後你若仍停在它身旁的原位，會被螫中毒。免疫中毒。",
-                     "Warns when you are next to it, then poisons you with a sting unless you move. Immune to poison."}},
+                     "Warns when you are next to it, then poisons you with a sting unless you move. Immune "
+                     "to poison."}},
         {.id = 1021,
          .name = {"毒蜥", "毒蜥", "Poisonous Lizard"},
          .enemy = {.level = 2, .attack = 0, .minHp = 9, .maxHp = 12},
          .message = {"预警后你若仍停在它身旁的原位，会被咬中毒。免疫中毒。",
                      "預警後你若仍停在它身旁的原位，會被咬中毒。免疫中毒。",
-                     "Warns when you are next to it, then poisons you with a bite unless you move. Immune to poison."}},
+                     "Warns when you are next to it, then poisons you with a bite unless you move. Immune to "
+                     "poison."}},
         {.id = 1022,
          .name = {"毒龟蜥", "毒龜蜥", "Poisonous Turtle Lizard"},
          .enemy = {.level = 3, .attack = 0, .minHp = 12, .maxHp = 15},
@@ -192,7 +204,8 @@ std::vector<CardsInfo> Monsters() {
          .enemy = {.level = 1, .attack = 0, .minHp = 6, .maxHp = 9},
          .message = {"场上只剩它一个敌人时会进化：生命值变为3倍，并会在预警后对身旁的你造成4点伤害。",
                      "場上只剩它一個敵人時會進化：生命值變為3倍，並會在預警後對身旁的你造成4點傷害。",
-                     "Evolves when it is the last enemy on the board. It gets 3 times the HP, and starts to warn and strike for 4 damage."}},
+                     "Evolves when it is the last enemy on the board. It gets 3 times the HP, and starts to "
+                     "warn and strike for 4 damage."}},
         {.id = 1032,
          .name = {"坟墓", "墳墓", "Grave"},
          .enemy = {.level = 0, .attack = 0, .minHp = 1, .maxHp = 3},
@@ -222,7 +235,8 @@ std::vector<CardsInfo> Monsters() {
          .enemy = {.level = 1, .attack = 3, .minHp = 9, .maxHp = 12},
          .message = {"预警后你若仍停在它身旁的原位，会受到3点伤害。免疫中毒、燃烧和冰冻。",
                      "預警後你若仍停在它身旁的原位，會受到3點傷害。免疫中毒、燃燒和冰凍。",
-                     "Warns when you are next to it, then deals 3 damage unless you move. Immune to poison, fire and frost."}},
+                     "Warns when you are next to it, then deals 3 damage unless you move. Immune to poison, "
+                     "fire and frost."}},
     });
 }
 
