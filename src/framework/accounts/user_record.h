@@ -13,10 +13,12 @@ public:
     void SaveMessage() const;
 
 protected:
+    using Entries = std::map<int, int>;
+
     explicit UserRecord(std::string save) : save(std::move(save)) {}
     ~UserRecord() = default;
 
-    std::map<int, int> dic;
+    Entries dic;
 
 private:
     const std::string save;

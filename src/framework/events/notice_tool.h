@@ -3,6 +3,8 @@
 
 #include "framework/events/event_bus.h"
 
+class SceneObject;
+
 enum class NoticeEnum {
     FRAME_ADD,  // frame kind, then values for the frame
     FRAME_DEL,  // frame kind
@@ -25,6 +27,14 @@ public:
     static constexpr bool kCarries = std::is_enum_v<Id>;
 
     static void UnRegisterAll();
+
+    using EventBus::RegisterNotice;
+    using EventBus::UnRegisterNotice;
+
+    // Forms that name no method cannot be served: they throw.
+    static void RegisterNotice(NoticeEnum aDVENTUREBEGIN, SceneObject& adventureBegin);
+    static void RegisterNotice(const std::any& updateMoneyText, const std::any& checkButtonState);
+    static void UnRegisterNotice(const std::any& updateMoneyText, const std::any& updateMailBoxUI);
 };
 
 }  // namespace RVFramework

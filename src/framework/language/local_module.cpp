@@ -1,0 +1,55 @@
+#include "framework/language/local_module.h"
+
+#include "engine/ports/device.h"
+#include "engine/ports/saves.h"
+#include "engine/scene/world.h"
+#include "framework/language/language_manager.h"
+#include "framework/language/text_ex.h"
+#include "framework/language/tr.h"
+#include "tables/language_info.h"
+
+namespace RVGame {
+namespace {
+
+int DeviceLanguageCode() {
+    switch (CurrentPorts().device.Language()) {
+        case SystemLanguage::ChineseSimplified:
+            return LanguageCode::kChinese;
+        case SystemLanguage::ChineseTraditional:
+            return LanguageCode::kTraditionalChinese;
+        default:
+            return LanguageCode::kEnglish;
+    }
+}
+
+}  // namespace
+
+void LocalModule::Init() {
+    if (!GuardedPrefs().HasKey(LanguageManager::languageString)) ChangeLanguage(DeviceLanguageCode());
+
+    for (const std::string& key : LanguageInfo::GetKeys()) {
+        const LanguageInfo& row = *LanguageInfo::GetData(key);
+        dic[key] =
+            Tr{.chinese = row.chinese, .traditional = row.traditionalchinese, .english = row.english}.Text();
+    }
+
+    const bool traditional =
+        LanguageManager::GetLanguageType() == LanguageManager::LanguageType::TraditionalChinese;
+    World::Current().script = traditional ? Script::Traditional : Script::Simplified;
+    TextEx::TranslateCall() = &Local;
+}
+
+std::string LocalModule::GetValue(const std::string& key, std::optional<std::string> def) const {
+    const auto found = dic.find(key);
+    return found == dic.end() ? std::move(def).value_or(key) : found->second;
+}
+
+std::string LocalModule::Local(const std::string& key, std::optional<std::string> def) {
+    return Instance().GetValue(key, std::move(def));
+}
+
+void LocalModule::ChangeLanguage(int language) {
+    GuardedPrefs().SetInt(LanguageManager::languageString, language);
+}
+
+}  // namespace RVGame
