@@ -7,17 +7,10 @@
 #include <string>
 
 #include "engine/ports/saves.h"
+#include "platform/saves/save_notice.h"
 
 class SaveFolder;
 class SaveWriter;
-
-// Something that happened to the save and that the player should hear of.
-enum class SaveNotice {
-    Restored,       // the save was damaged and the last good copy took its place
-    StartedAfresh,  // the save was damaged and nothing could be restored
-    CannotWrite,    // progress is held in memory while writing is tried again
-    WritingAgain,   // what was held has been written
-};
 
 class SqliteSaves : public Saves {
 public:
