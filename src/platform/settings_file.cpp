@@ -53,7 +53,8 @@ Settings LoadSettings(const std::string& path) {
         auto value = ToValue(written);
         if (!value) {
             throw Unusable(
-                path, fmt::format("{:?} must be true, false, a whole number, a text or a list of texts", name));
+                path,
+                fmt::format("{:?} must be true, false, a whole number, a text or a list of texts", name));
         }
         settings.Set(name, std::move(*value));
     }

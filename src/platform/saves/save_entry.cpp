@@ -43,7 +43,8 @@ SaveKey SaveKey::Generate() {
 std::string SaveKey::Seal(std::string_view message) const {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     if (!HMAC(EVP_sha256(), bytes.data(), static_cast<int>(bytes.size()),
-              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), nullptr)) {
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(),
+              nullptr)) {
         throw Failure("a saved value cannot be sealed");
     }
     return fmt::format("{:02x}", fmt::join(digest, ""));

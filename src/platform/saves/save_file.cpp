@@ -60,7 +60,8 @@ std::optional<SaveContents> ReadContents(SQLite::Database& database) {
 
 bool MeansDamage(const SQLite::Exception& failure) {
     const int code = failure.getErrorCode();
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;  // the last: no such table
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ||
+           code == SQLITE_ERROR;  // the last: no such table
 }
 
 }  // namespace

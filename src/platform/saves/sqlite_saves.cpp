@@ -22,8 +22,8 @@ PreferenceStore ReadStore(std::string_view store, LoadedSave& save, SaveEntries&
         if (auto value = DecodeEntry(name, entry, save.key)) {
             values[name.key] = std::move(*value);
         } else {
-            Log::Warning(fmt::format("The saved value {:?} was altered; it is kept aside and read as missing.",
-                                     name.key));
+            Log::Warning(fmt::format(
+                "The saved value {:?} was altered; it is kept aside and read as missing.", name.key));
             rejected[name] = entry;
         }
     }
@@ -35,7 +35,8 @@ void CollectUnsaved(std::string_view store, const PreferenceStore& values, const
                     SaveChanges& step) {
     for (const auto& [valueKey, written] : values.Unsaved()) {
         const EntryName name{std::string(store), valueKey};
-        step[name] = written ? std::optional(EncodeEntry(name, values.All().at(valueKey), key)) : std::nullopt;
+        step[name] =
+            written ? std::optional(EncodeEntry(name, values.All().at(valueKey), key)) : std::nullopt;
     }
 }
 
@@ -56,7 +57,8 @@ SqliteSaves::SqliteSaves(const std::string& dataFolder) {
         SaveEntries rejected;
         plain = ReadStore(kPlainStore, save, rejected);
         guarded = ReadStore(kGuardedStore, save, rejected);
-        writer = std::make_unique<SaveWriter>(*folder, save.key, std::move(save.entries), std::move(rejected));
+        writer =
+            std::make_unique<SaveWriter>(*folder, save.key, std::move(save.entries), std::move(rejected));
     } catch (const std::exception& failure) {
         throw Failure(fmt::format("cannot use the data folder {}: {}", dataFolder, PlainReason(failure)));
     }

@@ -1,0 +1,30 @@
+// A data folder, and the things that can be done to it behind the game's back.
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/files.h"
+#include "platform/saves/sqlite_saves.h"
+#include "support/captured_log.h"
+#include "support/temporary_folder.h"
+
+class SavesFixture : public testing::Test {
+protected:
+    std::string In(const std::string& name) const { return folder + "/" + name; }
+
+    void SaveCoins(int coins) const { SqliteSaves(folder).guarded.SetInt("coins", coins); }
+    int SavedCoins() const { return SqliteSaves(folder).guarded.GetInt("coins"); }
+
+    void Overwrite(const std::string& name, const std::string& bytes) const {
+        std::ofstream(In(name), std::ios::binary) << bytes;
+    }
+    SQLite::Database OpenDirectly() const { return {In("save.db"), SQLite::OPEN_READWRITE}; }
+
+    TemporaryFolder temporary;
+    const std::string folder = temporary / "存档 100%?#";  // nothing in a path may be taken for syntax
+    CapturedLog log;
+};
