@@ -9,7 +9,7 @@ readonly PLAY_PACKAGES=(
     'libcurl4-openssl-dev|libcurl4-gnutls-dev' ca-certificates
     nlohmann-json3-dev libglm-dev libfmt-dev libspdlog-dev libcli11-dev
     libbackward-cpp-dev libdw-dev
-    libzip-dev zipcmp zipmerge ziptool # libzip's CMake package refuses to load without its three tools
+    libzip-dev
 )
 readonly TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 readonly CI_PACKAGES=(clang-format mold sox libsox-fmt-base xvfb xauth xdotool)
