@@ -51,6 +51,7 @@ TEST_F(SaveRecoveryTest, ADamagedSaveIsKeptAsItWasAndTheCopyRestored) {
     const std::function<void(std::string&)> damages[] = {
         [](std::string& bytes) { bytes.clear(); },
         [](std::string& bytes) { bytes = "not a database at all"; },
+        [](std::string& bytes) { bytes[18] = 9; },  // the header's write version
         [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
         [](std::string& bytes) { bytes.replace(2 * kPageSize, kPageSize, kPageSize, 'x'); },
         [](std::string& bytes) { bytes[bytes.rfind("coins")] = 'j'; },

@@ -58,6 +58,17 @@ std::optional<SaveContents> ReadContents(SQLite::Database& database) {
     return contents;
 }
 
+// Two faults that SQLite lets pass. It takes an empty file for a new database, and deletes the log beside it;
+// and it reads a file whose write version is unknown, but will never write to it.
+bool HasSoundHeader(const std::string& path) {
+    constexpr size_t kWriteVersionOffset = 18;
+    constexpr unsigned char kWalVersion = 2;
+    const auto bytes = ReadFile(path);
+    if (!bytes) throw Failure(path + " cannot be read");
+    return bytes->size() > kWriteVersionOffset &&
+           static_cast<unsigned char>((*bytes)[kWriteVersionOffset]) <= kWalVersion;
+}
+
 bool MeansDamage(const SQLite::Exception& failure) {
     const int code = failure.getErrorCode();
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ||
@@ -67,8 +78,7 @@ bool MeansDamage(const SQLite::Exception& failure) {
 }  // namespace
 
 std::optional<SaveContents> ReadSaveFile(const std::string& path) {
-    // SQLite would take an empty file for a new database, and delete the log beside it.
-    if (!std::filesystem::exists(path) || std::filesystem::is_empty(path)) return std::nullopt;
+    if (!std::filesystem::exists(path) || !HasSoundHeader(path)) return std::nullopt;
     try {
         SQLite::Database database(ReadingUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI, kBusyTimeoutMs);
         return ReadContents(database);
@@ -97,7 +107,8 @@ void WriteSaveFile(const std::string& path, const SaveContents& contents) {
 }
 
 OpenSave::OpenSave(const std::string& path) : database(path, SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
-    database.exec("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+    // The log is kept short: if it is lost after a crash, so is everything in it.
+    database.exec("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 32");
 }
 
 void OpenSave::Write(const SaveEntries& rejected, const SaveChanges& changes) {
