@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/failure.h"
+
 namespace Log {
 namespace {
 
@@ -37,8 +39,11 @@ void Write(Level level, std::string_view message) {
 void CurrentException() {
     try {
         throw;
-    } catch (const std::exception& failure) {
-        Error(failure.what());
+    } catch (const Failure& failure) {
+        Error(failure.what() + failure.StackTrace());
+    } catch (const std::exception& foreign) {
+        // Its own stack is gone by now; the way to the callback that failed is the next best thing.
+        Error(foreign.what() + Failure({}).StackTrace());
     } catch (...) {
         Error("unknown failure");
     }

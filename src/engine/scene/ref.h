@@ -21,6 +21,7 @@ protected:
 private:
     template <class>
     friend class Ref;
+    friend class Lifecycle;
 
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -29,6 +29,7 @@ protected:
 private:
     void Update() override;
     float ParentY(Vec2 screenPoint) const;
+    float ScreenHeight() const;
     void ScrollBy(float distance);
 
     bool held = false;

@@ -1,0 +1,110 @@
+#include "engine/input/pointer_router.h"
+
+#include "engine/base/log.h"
+#include "engine/ports/device.h"
+#include "engine/ports/ports.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scene_walk.h"
+
+namespace {
+
+template <class Handler>
+std::vector<Component*> HandlersOn(const SceneObject& object) {
+    std::vector<Component*> handlers;
+    for (const auto& component : object.Components()) {
+        if (component->IsRunning() && dynamic_cast<Handler*>(component.get()))
+            handlers.push_back(component.get());
+    }
+    return handlers;
+}
+
+// The object itself or the nearest above it that has such a handler.
+template <class Handler>
+SceneObject* NearestWith(SceneObject* object) {
+    while (object && HandlersOn<Handler>(*object).empty()) {
+        object = object->Parent();
+    }
+    return object;
+}
+
+template <class Handler, class... Parameters, class... Arguments>
+void Tell(const Ref<SceneObject>& object, void (Handler::*callback)(Parameters...),
+          const Arguments&... arguments) {
+    if (!object) return;
+    for (Component* component : HandlersOn<Handler>(*object)) {
+        if (!component->IsRunning()) continue;
+        Log::Guarded([&] { (dynamic_cast<Handler&>(*component).*callback)(arguments...); });
+    }
+}
+
+SceneObject* PressTarget(SceneObject* blocker, Vec2 position) {
+    if (blocker) return NearestWith<PressHandler>(blocker);
+    return Camera::main ? Probe(Camera::main->ScreenToWorldPoint(position)) : nullptr;
+}
+
+}  // namespace
+
+SceneObject* BlockerAt(Vec2 position) {
+    const Vec2 pixel{position.x, CurrentPorts().device.ScreenSize().y - position.y};
+    SceneObject* topmost = nullptr;
+    int topLayer = 0;
+    DrawList unused;
+    ForEachGraphic(unused, [&](const Graphic& graphic, const DrawContext& context) {
+        if (!graphic.blocksPointer || (topmost && context.layer < topLayer)) return;
+        if (!context.clip.Contains(pixel) || !context.toScreen.Apply(context.rect).Contains(pixel)) return;
+        topmost = &graphic.Object();
+        topLayer = context.layer;
+    });
+    return topmost;
+}
+
+SceneObject* PressTargetAt(Vec2 position) {
+    return PressTarget(BlockerAt(position), position);
+}
+
+bool PointerRouter::Press(Vec2 position) {
+    SceneObject* blocker = BlockerAt(position);
+    pressed = PressTarget(blocker, position);
+    dragged = NearestWith<DragHandler>(blocker);
+    Tell(pressed, &PressHandler::OnPress, PointerEvent{.position = position});
+    return blocker != nullptr;
+}
+
+void PointerRouter::BeginDrag(Vec2 start) {
+    if (!dragged) return;
+    if (pressed != dragged) CancelPress();
+    dragging = true;
+    Tell(dragged, &DragHandler::OnDragBegin, PointerEvent{.position = start});
+}
+
+void PointerRouter::Drag(Vec2 position) {
+    Tell(dragged, &DragHandler::OnDrag, PointerEvent{.position = position});
+}
+
+void PointerRouter::Release(Vec2 position) {
+    const Ref<SceneObject> released = std::exchange(pressed, nullptr);
+    const bool clicked = released && !dragging && released == PressTargetAt(position);
+    Tell(released, &PressHandler::OnRelease, PointerEvent{.position = position});
+    if (clicked) Tell(released, &PressHandler::OnClick);
+    EndDrag();
+}
+
+void PointerRouter::Cancel() {
+    CancelPress();
+    EndDrag();
+}
+
+void PointerRouter::Wheel(Vec2 position, float notches) {
+    Tell(NearestWith<DragHandler>(BlockerAt(position)), &DragHandler::OnWheel, notches);
+}
+
+void PointerRouter::CancelPress() {
+    Tell(std::exchange(pressed, nullptr), &PressHandler::OnPressCanceled);
+}
+
+void PointerRouter::EndDrag() {
+    const Ref<SceneObject> dropped = std::exchange(dragged, nullptr);
+    if (std::exchange(dragging, false)) Tell(dropped, &DragHandler::OnDragEnd);
+}
