@@ -1,0 +1,14 @@
+// The effect templates that cards and panels hold themselves.
+#pragma once
+
+#include "engine/scene/template.h"
+
+class ParticleSystem;
+
+Template FlameJetEffect();    // points up until it is turned; lies on the cell that it burns
+Template ArrowEffect();       // the hero's arrow; flies to its right until it is turned
+Template BulletEffect();      // an enemy's shot; points left until it is turned
+Template StealMoneyEffect();  // coins that a thief draws to itself
+
+// A burst of sparkles on the canvas, for a level gained. It waits for Play.
+ParticleSystem& LevelUpSparkles(SceneObject& parent, Vec2 at);
