@@ -1,12 +1,10 @@
 #include "framework/serialization/data_tools.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "support/temporary_folder.h"
 #include "support/test_world.h"
 
 using namespace RVFramework;
@@ -41,8 +39,9 @@ TEST_F(DataToolsTest, AFailedLoadLeavesTheStoredTextAlone) {
 }
 
 TEST_F(DataToolsTest, AFileIsReplacedWholeAndNamedOnlyWhenItChanges) {
-    const std::string name = fmt::format("record-{}.bytes", getpid());
-    const std::string path = testing::TempDir() + name;
+    const TemporaryFolder folder;
+    const std::string name = "record.bytes";
+    const std::string path = folder / name;
     DataTools::SaveToFile(std::vector<int>(100), path);
     DataTools::SaveToFile(Record{}, path);
     DataTools::SaveToFile(Record{}, path);
@@ -50,7 +49,6 @@ TEST_F(DataToolsTest, AFileIsReplacedWholeAndNamedOnlyWhenItChanges) {
     EXPECT_EQ(ReadFile(path), Serialize(Record{})) << "nothing of the longer file may remain";
     EXPECT_THROW(DataTools::SaveToFile(Record{}, path + "/below a file"), Failure);
     EXPECT_THAT(log.notes, ElementsAre(name, name));
-    std::filesystem::remove(path);
 }
 
 }  // namespace
