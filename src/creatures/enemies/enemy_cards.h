@@ -1,0 +1,145 @@
+// The base of every monster and boss: its rolled numbers, how it takes damage and statuses, how it strikes,
+// and how it dies. On its own it is the plain slime, which does nothing in its turn.
+#pragma once
+
+#include <string_view>
+
+#include "board/cards/cards.h"
+#include "engine/base/guarded_int.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/template.h"
+
+class Image;
+class Text;
+
+class EnemyCards : public Cards {
+public:
+    void Test() override;
+    // The fight.
+    void CardEvent() override;
+    void RemoveCard() override;
+    // The enemy's turn: its statuses tick, and then it acts if it still lives.
+    virtual void UpdateTextAfter();
+
+    // Damage. Only the hero's weapon, which is BeHit_Attack, ends the player's move.
+    void BeHit_Boom(int power) override;
+    void BeHit_Attack(int power) override;
+    void BeHit_Other(int power) override;
+    virtual void BeHitWithArms(int power, AttackWay heroAttackWay, Property heroProperty);
+    virtual void BeHitWithoutArms();
+    // The assassin stands directly above this enemy.
+    bool AssassinSkill() const;
+
+    // Healing also cures poison. AddHP stops at `maxHP`.
+    void AddHP(int hpPower);
+    void AddHP_Over(int hpPower);
+
+    // An enemy has one status at a time.
+    virtual void SetPoison();
+    virtual void SetBurn();
+    virtual void SetFrozen();
+    void Afflict(Property element);
+    void StateClear();
+    void FrozenClear();
+    void BurnClear();
+    void PoisonClear();
+
+    void GetEnemyData();
+    // Makes it an elite.
+    void IsEliteEnemy();
+    // Counts the kill, which makes the floor's key likelier.
+    virtual void AddKeyEnemyRate();
+    void UpdateText();
+    bool IsBoss() const;
+
+    static SceneObject* FindChildByName(const SceneObject* parent, std::string_view childName);
+
+    GuardedInt hp_Min;
+    GuardedInt hp_Max;
+    GuardedInt hp;  // the killing hit may take it below 0
+    GuardedInt maxHP;
+    GuardedInt enemyLevel;
+    GuardedInt ap;
+    bool isPoisoning = false;
+    bool isBurning = false;
+    bool isFreezing = false;
+    int freezingTime = 0;
+    int burningTime = 0;
+    bool enemyWithKey = false;  // its death leaves the stairs
+    bool isEliteEnemy = false;
+    bool isAniming = false;
+    Vec3 rolePos{0};
+
+    // From the template.
+    Ref<SceneObject> skillSign;
+    Ref<SceneObject> warningSign;  // only on kinds that warn
+    Ref<SceneObject> EliteSign;    // without it the enemy is never an elite
+    Ref<SceneObject> BossSign;
+    Ref<SceneObject> hpTextObj;
+    Ref<Text> hpText;
+    Ref<Text> apText;  // only on kinds that deal damage
+    Ref<SceneObject> cardBase;
+    Material myMaterial = Material::Flash;
+
+protected:
+    void Start() override;
+    // What the kind does in its turn, frozen or not.
+    virtual void Act() {}
+
+    // Pieces that the kinds' actions are made of.
+    bool IsBesideHero() const;
+    void GetDir_Enemy();  // lunges at the hero
+    void StrikeHero(int damage);
+    void ShowAction();
+    void Steal(const Template& coins, int amount);
+    // Heals the first wounded enemy on the board by this one's level; false when nobody is wounded.
+    bool HealFirstWounded();
+    bool IsLastEnemy() const;
+    // Triples the hit points and swaps the figure.
+    void Evolve(SceneObject& newFigure);
+    static void ShrugOffStatus();
+    static void Summon(const Template& enemy, Vec3 position);
+
+    // Takes `power` off the hit points and floats the number `shown`.
+    void LoseHp(int power, int shown);
+    void LoseHp(int power);
+    virtual Sequence BeHitAnim();
+    virtual Sequence BeHitAnim_Other();
+
+    // What takes the cell of an enemy that does not leave the stairs.
+    virtual void LeaveRemains();
+    // Kinds that leave something else than loot leave it after a bare-handed kill too.
+    virtual bool AlwaysLeavesRemains() const { return false; }
+
+private:
+    void RollKey(int draw);
+    void RollHitPoints();
+    bool IsFinalBoss() const;
+
+    void Attack(int power, AttackWay way, Property element);
+    void ShowWeaponHit(AttackWay way);
+    void GetDir_Arrow();
+
+    Image& Figure() const;
+    void SetFigureSpeed(float speed);
+    void Heal(int amount);
+    void TickPoison();
+    void TickFreeze();
+    void TickBurn();
+
+    void CountDeath();
+    void Vanish();
+    bool LeavesStairs() const;
+    void Leave();
+    void EnemyDieAnim_Other();
+    Sequence EnemyDieAnim();
+    Sequence EnemyDieAnim_Key();
+    Sequence EnemyDieAnim_WithoutArms();
+
+    Sequence Flinch();
+    Sequence HPTextAnim();
+    Sequence SkillSignAnim();
+    Sequence RoleTo(Direction direction);
+
+    SequenceHandle actionSign;
+};
