@@ -1,12 +1,16 @@
-// The effect templates that cards and panels hold themselves.
+// The effects that cards and panels hold themselves.
 #pragma once
 
 #include "engine/scene/template.h"
 
+class EffectManager;
 class ParticleSystem;
 
+// A child of the card with the effects that play on it.
+EffectManager& CardEffects(SceneObject& card);
+
 Template FlameJetEffect();    // points up until it is turned; lies on the cell that it burns
-Template ArrowEffect();       // the hero's arrow; flies to its right until it is turned
+Template ArrowEffect();       // the hero's arrow; flies left until it is turned
 Template BulletEffect();      // an enemy's shot; points left until it is turned
 Template StealMoneyEffect();  // coins that a thief draws to itself
 

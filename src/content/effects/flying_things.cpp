@@ -1,0 +1,93 @@
+#include "content/effects/flying_things.h"
+
+#include "board/effects/arms_fly.h"
+#include "board/effects/coin_fly.h"
+#include "board/effects/floating_texts.h"
+#include "board/effects/hp_log_manager.h"
+#include "board/effects/run_scoped.h"
+#include "board/game_manager.h"
+#include "content/effects/looks.h"
+#include "content/home_scene.h"
+#include "content/kit/widgets.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+constexpr Tr kNotEnoughCoins{"金币不足", "金幣不足", "Not enough coins"};
+
+Template FloatingNumber(const char* name, Color color) {
+    return {name, [color](SceneObject& root) {
+                MakeRunEffect(root, layer::kNumbers);
+                root.localScale = HpLog::kSmall;
+                root.Add<HpLog>().hpText = kit::Label(root, {}, {}, {.size = 42, .color = color});
+            }};
+}
+
+// A line of text on a capsule that lets presses through.
+Text& Capsule(SceneObject& root, Vec2 at, Vec2 size, const kit::Wording& wording, Color color) {
+    Image& plate = kit::Plate(kit::PixelSpace(root), kit::Surface::Pill, {at, size});
+    plate.blocksPointer = false;
+    return kit::Label(plate.Object(), wording, {.size = size - Vec2(32, 10)},
+                      {.size = 21, .color = color, .wraps = true});
+}
+
+void BuildMessage(SceneObject& root) {
+    root.layer = layer::kMessages;
+    root.Add<RunScoped>();
+    // It hangs below its object, to come to rest between the floor line and the board.
+    root.Add<ShowMessage>().smText = Capsule(root, {0, -128}, {400, 50}, {}, kWhite);
+}
+
+void BuildToast(SceneObject& root) {
+    root.layer = layer::kToasts;
+    root.Add<NotEnoughMoney>().text = Capsule(root, {0, 0}, {460, 72}, kNotEnoughCoins, kit::kPaleGold);
+}
+
+Template FlyingCoin(CoinFly::MoneyType type) {
+    return {"CoinFly", [type](SceneObject& root) {
+                root.layer = layer::kToasts;
+                if (type == CoinFly::MoneyType::Level) root.Add<RunScoped>();
+                kit::Picture(kit::PixelSpace(root), "icons/coin", {.size = Vec2(34)});
+                auto& coin = root.Add<CoinFly>();
+                coin.moneyType = type;
+                coin.RandomMoveCoordinates = RandomMoveCoordinates::XY;
+                coin.RandomMoveRadius = 0.7f;
+                coin.RandomMoveSpeed = 7;
+                coin.RandomRange = 1;
+                coin.MoveSpeed = 9;
+                coin.Acceleration = {{0, 0.05f}, {1, 1, Ease::InQuad}};
+                coin.AcceleraionTime = 0.5f;
+            }};
+}
+
+ArmsFlyManager::ByElement FlyingWeapons(const std::string& kind) {
+    const auto flying = [&kind](const char* element) {
+        return Template{"ArmsFly", [sprite = Sprite("weapons/" + kind + "_" + element)](SceneObject& root) {
+                            root.layer = layer::kEffects;
+                            root.Add<RunScoped>();
+                            root.Add<ArmsFly>().speed = 3;
+                            kit::Picture(kit::PixelSpace(root), sprite, {.size = Vec2(56)});
+                        }};
+    };
+    return {flying("normal"), flying("poison"), flying("fire"), flying("ice")};
+}
+
+}  // namespace
+
+void BuildFlyingThings(const HomeScene& scene, SceneObject& holder) {
+    auto& numbers = holder.Add<HPLogManager>();
+    numbers.logAddHp = FloatingNumber("HpGained", kit::kGreen);
+    numbers.logLostHp = FloatingNumber("HpLost", Color::Hex(0xff6b7a));
+
+    auto& weapons = holder.Add<ArmsFlyManager>();
+    weapons.swordFly = FlyingWeapons("sword");
+    weapons.doubleheadSpearFly = FlyingWeapons("spear");
+    weapons.hammerFly = FlyingWeapons("hammer");
+    weapons.bowFly = FlyingWeapons("bow");
+    weapons.wandFly = FlyingWeapons("wand");
+
+    scene.game.showMessage = {"Message", BuildMessage};
+    scene.game.notEnoughMoney = {"Toast", BuildToast};
+    scene.game.coinFly = FlyingCoin(CoinFly::MoneyType::Level);
+    scene.ui.coinFly = FlyingCoin(CoinFly::MoneyType::game);
+}
