@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/cards/cards.h"
+#include "board/effects/effect_manager.h"
 #include "content/effects/effects.h"
 #include "content/kit/idle_motion.h"
 #include "engine/scene/collider.h"
