@@ -5,7 +5,7 @@
 
 #include "engine/ports/ports.h"
 #include "engine/ports/settings.h"
-#include "framework/tools/parse_number.h"
+#include "framework/tools/parsing.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/tools/cache_module.h"
-#include "framework/tools/parse_number.h"
+#include "framework/tools/parsing.h"
 
 namespace RVFramework::ColorTools {
 

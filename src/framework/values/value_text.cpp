@@ -4,30 +4,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
+
+#include "framework/tools/parsing.h"
 
 namespace RVFramework {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 constexpr char kGroupSeparator = ',';
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return number;
+    return ReadNumber(text, number) == std::errc{} ? std::optional(number) : std::nullopt;
 }
 
 bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
