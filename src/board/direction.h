@@ -6,7 +6,7 @@
 enum class Direction { Up, Down, Left, Right };
 
 // The order in which neighbours are always looked at.
-constexpr std::array kDirections{Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+inline constexpr std::array kDirections{Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 
 // A quarter turn: up, right, down, left.
 constexpr Direction Clockwise(Direction direction) {

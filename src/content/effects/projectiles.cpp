@@ -4,7 +4,8 @@
 #include "content/effects/effects.h"
 #include "content/effects/looks.h"
 #include "content/kit/widgets.h"
-#include "creatures/enemies/projectiles.h"
+#include "creatures/enemies/bullet.h"
+#include "creatures/enemies/steal_money.h"
 #include "engine/motion/animator.h"
 
 namespace {
