@@ -1,0 +1,52 @@
+// A turning spike trap. The hero may always step onto it, and is hurt when a spike points its way.
+#pragma once
+
+#include "board/cards/fragile_card.h"
+#include "board/cards/trap_shape.h"
+
+class Animator;
+class Text;
+
+class StabsCards : public FragileCard {
+public:
+    using Direction = ::Direction;
+
+    explicit StabsCards(TrapShape spikes = TrapShape::Single) : shape(spikes) {}
+
+    // The animator trigger that turns spikes of this shape to a new direction.
+    static const char* TurnTrigger(TrapShape shape, Direction side);
+
+    void Test() override;
+    void CardEvent() override;
+    void RemoveCard() override;
+
+    void UpdateText();
+    // Its share of the world's turn: a quarter turn.
+    void UpdateTextAfter() { PointTo(Clockwise(direction)); }
+    void PointTo(Direction side);
+    void ToUp() { PointTo(Direction::Up); }
+    void ToRight() { PointTo(Direction::Right); }
+    void ToDown() { PointTo(Direction::Down); }
+    void ToLeft() { PointTo(Direction::Left); }
+    // The side on which the hero stands.
+    Direction GetHeroDirection() const;
+
+    const TrapShape shape;
+    int power = 0;
+    Ref<Text> powerText;
+    Ref<Animator> animator;
+    Direction direction = Direction::Up;  // of the first spike; the second follows from the shape
+
+protected:
+    void Start() override;
+};
+
+class StabsTwoCards : public StabsCards {
+public:
+    StabsTwoCards() : StabsCards(TrapShape::Corner) {}
+};
+
+class StabsVandHCards : public StabsCards {
+public:
+    StabsVandHCards() : StabsCards(TrapShape::Line) {}
+};
