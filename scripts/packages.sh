@@ -3,7 +3,7 @@
 
 readonly PLAY_PACKAGES=(
     g++ cmake ninja-build 'pkgconf|pkg-config'
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libpixman-1-dev libfreetype-dev libfontconfig-dev libunibreak-dev fonts-noto-cjk
     libsqlitecpp-dev libsqlite3-dev libssl-dev
     'libcurl4-openssl-dev|libcurl4-gnutls-dev' ca-certificates
