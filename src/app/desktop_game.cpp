@@ -9,6 +9,7 @@
 #include "app/overlays/save_banner.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "platform/render/svg.h"
 #include "platform/settings_file.h"
 
