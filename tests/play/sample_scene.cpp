@@ -63,7 +63,7 @@ void AddDialog(SceneObject& canvas) {
              24, {0, 110}, {430, 96});
     AddLabel(dialog, "岛上有十六张卡牌，每走一步，就会翻开新的一张。“小心陷阱！”向导说。", 22, {0, 26},
              {430, 64});
-    AddLabel(dialog, "The smallest print: illicit minimum, 1234567890. 最小的字：魔王城堡。", 13, {0, -34},
+    AddLabel(dialog, "Small print: illicit minimum, 1234567890. 最小的字：魔王城堡。", 13, {0, -34},
              {440, 24})
         .style.minFontSize = 0;
 
