@@ -26,6 +26,7 @@ class CoinCards;
 class EnemyCards;
 class FateCards;
 class FlamethrowerCards;
+class HeroCard;
 class Image;
 class PoisonCards;
 class RockCards;
@@ -62,6 +63,8 @@ public:
     // Clears the input lock and every flag that the last run may have left.
     void ResetRunState();
     bool IsEndless() const { return level == kEndlessLevel; }
+    // There is a hero, who has neither fallen nor won.
+    bool IsRunUnderWay() const;
 
     std::string uid;
     GuardedInt level;  // the stage
@@ -375,34 +378,39 @@ protected:
 
 private:
     // How far the end of the run has come; each step is taken once.
-    enum class Outcome { Open, Lost, Banked, Doubled };
+    enum class Outcome { Open, Lost, Won, Banked, Doubled };
 
     void Update() override;
     void LateUpdate() override;
 
-    Sequence StartBuffer();
-    void CloseRunPanels();
     void FrameCamera();
+    Sequence StartBuffer();
+    void ShowSkillsCharged(HeroCard& heroCard);
+    void CloseRunPanels();
 
-    Sequence LevelUpAnim();
-    void BeginFloor();
-    void FillBoard();
-    void GrantFloorBonuses();
     void LeaveTutorialBoard();
+    Sequence LevelUpAnim();
+    static Cell RandomCell();
+    void FillBoard();
+    static void DiscardCardsUnder(const SceneObject& parent);
+    void GrantFloorBonuses();
+    void ResetKeyChance();
+    void ShowFloor();
 
-    void Swipe(Direction direction);
     Sequence Moving();
-    Sequence Flash(Ref<SceneObject> flash);
+    void Swipe(Direction direction);
+    void Cast(void (HeroCard::*skill)());
 
     Cards* DrawCard(Vec2 insPos, Ref<SceneObject> parent);
     int Draw(int lowest, int highest);
 
+    bool Decide(Outcome ending);
     Sequence GameOverAnim();
     Sequence GameOverAnim_Level99();
-    void ShowHeroDeath();
-    void BankRun();
-    void PayDouble(Text& moneyText, SceneObject& button);
     float StageProgress() const;
+    void BankRun();
+    void OfferDouble(void (GameManager::*pay)(AdmobManager::AdReason, bool));
+    void PayDouble(Text& moneyText, SceneObject& button);
 
     void LoadPurses();
     void ShrinkRunPurseText();
