@@ -87,7 +87,7 @@ void AdClip::BuildControls() {
 
     constexpr Vec2 kFoot{0, -376};
     progressBar = AddPicture(Object(), "ui/bar_back", kFoot, {400, 28}, 12).Object();
-    progress = AddPicture(*progressBar, "ui/bar_fill", Vec2(0), {400, 28}, 12);
+    progress = AddPicture(*progressBar, "ui/bar_fill", Vec2(0), {394, 22}, 12);
     progress->color = Color::Hex(0xffc94a);
 
     Button& proceed = AddButton(Object(), "Continue", "ui/button_green", kFoot, {260, 68});

@@ -13,7 +13,7 @@ namespace {
 
 // The memory for paintings: a base, and so many screens full.
 constexpr std::size_t kBaseBudget = 8 << 20;
-constexpr std::size_t kScreensInBudget = 8;
+constexpr std::size_t kScreensInBudget = 6;
 
 // Anything thinner than this many pixels is not seen, and cannot be mapped back from the screen.
 constexpr float kThinnest = 0.05f;
