@@ -1,0 +1,3 @@
+#include "content/home_scene.h"
+
+void BuildStory(const HomeScene&) {}
