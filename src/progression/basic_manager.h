@@ -10,7 +10,7 @@ class Text;
 
 enum class Mastery { Melee, Ranged, Potion, HitPoints };
 
-constexpr std::array kMasteries{Mastery::Melee, Mastery::Ranged, Mastery::Potion, Mastery::HitPoints};
+inline constexpr std::array kMasteries{Mastery::Melee, Mastery::Ranged, Mastery::Potion, Mastery::HitPoints};
 
 class BasicManager : public Component {
 public:

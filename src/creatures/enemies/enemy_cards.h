@@ -50,7 +50,9 @@ public:
     // Counts the kill, which makes the floor's key likelier.
     virtual void AddKeyEnemyRate();
     void UpdateText();
-    bool IsBoss() const;
+    bool IsBoss() const { return HasTag(bossTag); }
+    // For a hero in this enemy's row or column.
+    Direction TowardsHero() const;
 
     static SceneObject* FindChildByName(const SceneObject* parent, std::string_view childName);
 
@@ -87,24 +89,28 @@ protected:
     virtual void Act() {}
 
     // Pieces that the kinds' actions are made of.
-    bool IsBesideHero() const;
-    void GetDir_Enemy();  // lunges at the hero
-    void StrikeHero(int damage);
+    bool IsBesideHero() const { return CanMove(); }
+    void SetWarning(bool shown);
+    void GetDir_Enemy();          // lunges at the hero
+    void StrikeHero(int damage);  // with a lunge
     void ShowAction();
     void Steal(const Template& coins, int amount);
     // Heals the first wounded enemy on the board by this one's level; false when nobody is wounded.
     bool HealFirstWounded();
-    bool IsLastEnemy() const;
+    // It is the last enemy on the board, and has been there for more than a turn.
+    static bool IsReadyToEvolve(int liveTurn);
     // Triples the hit points and swaps the figure.
     void Evolve(SceneObject& newFigure);
     static void ShrugOffStatus();
-    static void Summon(const Template& enemy, Vec3 position);
+    // A shot that points left until it is turned.
+    static void Shoot(const Template& shot, Vec3 from, Direction direction);
 
     // Takes `power` off the hit points and floats the number `shown`.
     void LoseHp(int power, int shown);
     void LoseHp(int power);
-    virtual Sequence BeHitAnim();
-    virtual Sequence BeHitAnim_Other();
+    // A flinch or a death. The first is for the hero's weapon, and leads to the world's turn.
+    void BeHitAnim();
+    void BeHitAnim_Other();
 
     // What takes the cell of an enemy that does not leave the stairs.
     virtual void LeaveRemains();
@@ -118,28 +124,27 @@ private:
 
     void Attack(int power, AttackWay way, Property element);
     void ShowWeaponHit(AttackWay way);
-    void GetDir_Arrow();
+    void GetDir_Arrow() const;
 
     Image& Figure() const;
-    void SetFigureSpeed(float speed);
-    void Heal(int amount);
     void TickPoison();
     void TickFreeze();
     void TickBurn();
 
-    void CountDeath();
-    void Vanish();
+    // Every death begins with it; false when the card is already on its way out.
+    bool Die();
     bool LeavesStairs() const;
-    void Leave();
-    void EnemyDieAnim_Other();
-    Sequence EnemyDieAnim();
-    Sequence EnemyDieAnim_Key();
-    Sequence EnemyDieAnim_WithoutArms();
+    void FillCell();
+    Sequence EnemyDieAnim();              // by the hero's weapon
+    void EnemyDieAnim_Other();            // by anything but the hero's own blow, so without a world's turn
+    Sequence EnemyDieAnim_Key();          // of a key carrier, by bare hands
+    Sequence EnemyDieAnim_WithoutArms();  // the hero takes the cell
 
     Sequence Flinch();
-    Sequence HPTextAnim();
+    void HPTextAnim();
     Sequence SkillSignAnim();
     Sequence RoleTo(Direction direction);
 
+    bool isWarning = false;
     SequenceHandle actionSign;
 };

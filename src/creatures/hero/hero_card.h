@@ -15,8 +15,9 @@ struct Touch;
 class HeroCard : public Cards {
 public:
     static inline Ref<HeroCard> instance;
-    static inline float minSwipeDistance = 5.5f;  // screen pixels
-    static constexpr Vec3 kRoleRest{0, 0.1f, 0};  // where the figure stands on its card
+    static inline float minSwipeDistance = 5.5f;   // screen pixels
+    static constexpr Vec3 kRoleRest{0, 0.1f, 0};   // where the figure stands on its card
+    static constexpr float kBreakSeconds = 0.15f;  // from the blow until a broken weapon leaves the hand
 
     // The animator trigger that puts a weapon into the figure's hand; empty for bare hands.
     static std::string WeaponTrigger(AttackWay way, Property element);
@@ -168,6 +169,7 @@ private:
     void TrackTouch(const Touch& touch);
 
     Image& Figure() const;
+    bool CanBeHealed() const { return hp > 0 && hp < maxHp; }
     void LoseHp(int power);
     void Heal(int power);
     void ShowWeapon(AttackWay way, Property element);
