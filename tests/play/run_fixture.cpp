@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kStageWithoutDialogue = 2;
 constexpr float kPatience = 30;
+constexpr std::array kAvatars{GameManager::Hero::Assassin, GameManager::Hero::Fire,
+                              GameManager::Hero::Pharmacist, GameManager::Hero::Warrior};
 
 void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
     if (!game.WaitUntil(condition, kPatience)) throw std::runtime_error("waited in vain for " + what);
@@ -101,6 +103,9 @@ void LogIn(Game& game) {
 void StartRun(Game& game, const RunOptions& options) {
     GameManager& manager = *GameManager::instance;
     manager.hero = options.hero;
+    for (std::size_t avatar = 0; avatar < kAvatars.size(); ++avatar) {
+        manager.heroAV[avatar]->SetActive(kAvatars[avatar] == options.hero);
+    }
     manager.level = kStageWithoutDialogue;
     UIManager::instance->GameStart();
     manager.level = options.level;

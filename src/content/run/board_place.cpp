@@ -1,0 +1,73 @@
+// Where a run is played: the five regions, the tray that the cards lie in, and the swipes over it.
+#include "board/cards/cards.h"
+#include "board/game_manager.h"
+#include "content/kit/idle_motion.h"
+#include "content/kit/widgets.h"
+#include "content/run/run.h"
+#include "engine/input/swipe_gesture.h"
+
+namespace {
+
+constexpr float kTraySize = 492;
+constexpr float kWellSize = 104;
+constexpr float kFollowSignSize = 30;
+
+Vec2 OnScreen(Vec2 world) {
+    return (world - Vec2(kit::kCameraPosition)) * kit::kPixelsPerUnit;
+}
+
+Template Region(const std::string& name) {
+    return {name, [name](SceneObject& root) {
+                kit::Backdrop(kit::Canvas(root, layer::kBackdrop), "scenery/run_" + name).blocksPointer =
+                    false;
+            }};
+}
+
+// The wells show where cards belong while the board is bare between floors.
+void BuildTray(SceneObject& parent) {
+    SceneObject& tray = kit::Screen(parent, "Tray", layer::kTray);
+    kit::Plate(tray, kit::Surface::Tray, {{0, BoardLift()}, Vec2(kTraySize)});
+    for (const Cell cell : kAllCells) {
+        const kit::Place well{OnScreen(Cards::GridToWorld(cell)), Vec2(kWellSize)};
+        kit::Picture(tray, "cards/card_path", well).color = kit::kInk.WithAlpha(0.45f);
+    }
+}
+
+SceneObject& BuildFollowSign(SceneObject& parent) {
+    SceneObject& sign = kit::Hidden(parent.AddChild("followEnemySign"));
+    sign.layer = layer::kMarkers;
+    kit::Bob(kit::Picture(kit::PixelSpace(sign), "signs/follow", {.size = Vec2(kFollowSignSize)}).Object(),
+             0.14f);
+    return sign;
+}
+
+void BindSwipes(GameManager& game) {
+    auto& swipe = game.Object().Add<SwipeGesture>();
+    swipe.onBegin.Add(Bind(game, &GameManager::SetSliding));
+    swipe.onUp.Add(Bind(game, &GameManager::SwipeUp));
+    swipe.onDown.Add(Bind(game, &GameManager::SwipeDown));
+    swipe.onLeft.Add(Bind(game, &GameManager::SwipeLeft));
+    swipe.onRight.Add(Bind(game, &GameManager::SwipeRight));
+}
+
+}  // namespace
+
+float BoardLift() {
+    return OnScreen((Cards::GridToWorld(1, 1) + Cards::GridToWorld(kBoardSize, kBoardSize)) / 2.f).y;
+}
+
+void BuildBoardPlace(const HomeScene& scene) {
+    GameManager& game = scene.game;
+    game.maps = {Region("shore"), Region("forest"), Region("swamp"), Region("walls"), Region("castle")};
+
+    SceneObject& board = scene.root.AddChild("Board");
+    game.mapPrefabs = board.AddChild("mapPrefabs");
+    game.otherPrefabs = board.AddChild("otherPrefabs");
+    game.cavePrefabs = board.AddChild("cavePrefabs");
+    game.outCavePrefabs = board.AddChild("outCavePrefabs");
+    game.heroPrefabs = board.AddChild("heroPrefabs");
+    game.followEnemySign = BuildFollowSign(board);
+
+    BuildTray(scene.gamingUI);
+    BindSwipes(game);
+}
