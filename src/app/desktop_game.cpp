@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/overlays/save_banner.h"
 #include "engine/base/failure.h"
@@ -69,4 +70,5 @@ void DesktopGame::Step() {
 void DesktopGame::Draw() {
     const std::vector<PixelBox> changed = renderer.Draw(world.Draw(), window.ScreenSize());
     window.Show(renderer.Frame(), changed);
+    if (!std::exchange(hasDrawn, true)) Log::Info("the first picture is on the screen");
 }

@@ -41,4 +41,5 @@ private:
     BuiltInAds ads;
     Renderer renderer;
     World world;
+    bool hasDrawn = false;
 };

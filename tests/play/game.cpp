@@ -77,6 +77,7 @@ void Game::Restart() {
 void Game::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
         world->Step();
+        if (afterStep) afterStep();
     }
 }
 

@@ -79,6 +79,7 @@ public:
     MemorySaves memorySaves;
     Saves& saves;
     std::unique_ptr<World> world;
+    std::function<void()> afterStep;  // for whoever watches every step
 
 private:
     void Start();

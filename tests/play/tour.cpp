@@ -24,11 +24,6 @@ const std::map<std::string, TourLanguage> kLanguages{
     {"zh-Hant", {SystemLanguage::ChineseTraditional, LanguageCode::kTraditionalChinese}},
 };
 
-std::multimap<std::string, const TourStop*>& Stops() {
-    static std::multimap<std::string, const TourStop*> stops;
-    return stops;
-}
-
 struct Tour {
     void Visit(const TourStop& stop) {
         Game visited({.language = language.system, .screen = screen, .install = stop.install});
@@ -68,11 +63,6 @@ struct Tour {
 
 }  // namespace
 
-TourStop::TourStop(const char* name, Visit visit, Install install)
-    : name(name), visit(visit), install(install) {
-    Stops().emplace(name, this);
-}
-
 void Snap(const std::string& name) {
     tour.Snap(name);
 }
@@ -94,7 +84,7 @@ int main(int argc, char** argv) try {
     tour.screen = ScreenIn(ParseWindowSize(size)).Size();
     std::filesystem::create_directories(tour.folder);
     int visited = 0;
-    for (const auto& [name, stop] : Stops()) {
+    for (const auto& [name, stop] : TourStop::All()) {
         if (!name.starts_with(only)) continue;
         tour.Visit(*stop);
         ++visited;

@@ -8,6 +8,8 @@
 //     }
 #pragma once
 
+#include <map>
+
 #include "play/game.h"
 
 // Saves the screen as NAME.png and reports its flaws.
@@ -18,7 +20,14 @@ struct TourStop {
     using Install = void (*)(World&);
 
     // Joins the tour.
-    TourStop(const char* name, Visit visit, Install install);
+    TourStop(const char* name, Visit visit, Install install) : name(name), visit(visit), install(install) {
+        All().emplace(name, this);
+    }
+
+    static std::multimap<std::string, const TourStop*>& All() {
+        static std::multimap<std::string, const TourStop*> stops;
+        return stops;
+    }
 
     std::string name;
     Visit visit;

@@ -27,6 +27,11 @@ FT_Pos Subpixels(float pixels) {
     return std::lround(pixels * 64);
 }
 
+// The typeface's curly single quotes are as wide as an ideograph, which would tear "don’t" apart.
+FT_UInt GlyphOf(FT_Face face, char32_t character) {
+    return FT_Get_Char_Index(face, character == U'’' || character == U'‘' ? U'\'' : character);
+}
+
 Face OpenFace(FT_Library library, FcConfig* config, const char* family) {
     const Owned<FcPattern, FcPatternDestroy> pattern(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_STYLE, FcTypeString, "Bold", nullptr));
@@ -74,7 +79,7 @@ struct Typeface::State {
         FT_Face face = FaceOf(request.script);
         FT_Set_Char_Size(face, 0, Subpixels(request.size), 0, 0);
         // Light hinting sharpens horizontal edges only, and so leaves the spacing alone.
-        if (FT_Load_Char(face, request.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+        if (FT_Load_Glyph(face, GlyphOf(face, request.character), FT_LOAD_TARGET_LIGHT) != 0) return {};
         GlyphStencils made{.fill = RenderLoadedGlyph(face, nullptr, request.shift)};
         if (request.outline > 0) {
             FT_Stroker_Set(stroker.get(), Subpixels(request.outline), FT_STROKER_LINECAP_ROUND,
@@ -109,13 +114,13 @@ Typeface::Typeface() : state(std::make_unique<State>()) {
 Typeface::~Typeface() = default;
 
 bool Typeface::HasGlyph(char32_t character, Script script) {
-    return FT_Get_Char_Index(state->FaceOf(script), character) != 0;
+    return GlyphOf(state->FaceOf(script), character) != 0;
 }
 
 float Typeface::Advance(char32_t character, Script script) {
     FT_Face face = state->FaceOf(script);
     FT_Fixed advance = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+    FT_Get_Advance(face, GlyphOf(face, character), FT_LOAD_NO_SCALE, &advance);
     return static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
 }
 
