@@ -12,6 +12,9 @@ public:
     // The saved values of `state`.
     enum { kInProgress, kClaimable, kClaimed };
 
+    // The value of the counter that the row watches.
+    int Count() const;
+
     void SetAchievement();
     void SetText();
     // Shows the marks of the row's state.

@@ -67,7 +67,7 @@ public:
     std::string skill1Name, skill2Name, skill3Name, skill4Name;
 
     Ref<SceneObject> lockPanel;
-    Ref<SceneObject> lockInChatChooseUI;
+    Ref<SceneObject> lockInChatChooseUI;  // on the hero choice, which has no Fate hero
     Ref<SceneObject> skill4Lock;
     Ref<SceneObject> skill4UnlockButton;
     Ref<SceneObject> skill1Up, skill2Up, skill3Up;
@@ -85,7 +85,7 @@ protected:
 private:
     void ReadHeroTable();
     void Reset(bool everythingBought);
-    void SaveAndRefresh();
+    void FinishUnlock();
     void SetFateSkillMessage();
 };
 

@@ -18,7 +18,7 @@ public:
     };
 
     void AddStrengthenMessage(const NoticeArgs& objects);
-    void ClearStrengthenMessage() { dic.clear(); }
+    void ClearStrengthenMessage();
     void LoadText();
     // One line of the summary.
     static std::string GetText(int id, int count);

@@ -8,6 +8,9 @@ void HideRelicReveal();
 
 // Pops its object up, and the light with it, each time it is shown.
 class RelicsAnim : public Component {
+public:
+    static constexpr float kSecondsInChest = 0.7f;
+
 protected:
     void OnEnable() override { StartSequence(PopUp()); }
 

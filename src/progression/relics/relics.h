@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/base/guarded_int.h"
 #include "engine/scene/component.h"
 #include "engine/scene/sprite.h"
@@ -31,6 +32,9 @@ constexpr int kRelicCount = R_IgnorePoison + 1;
 
 class Relics : public Component {
 public:
+    // The tint of a relic that the user does not own yet.
+    static constexpr Color kSilhouette = kBlack.WithAlpha(0.4f);
+
     explicit Relics(RelicNumber number);
 
     static Relics& Numbered(int number);

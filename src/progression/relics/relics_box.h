@@ -3,11 +3,23 @@
 
 #include "engine/scene/component.h"
 
+class GameManager;
+class Image;
+
 class RelicsBox : public Component {
 public:
     static constexpr int kEmpty = 99;
 
+    // The run controller's fields for the objects that show this slot during a run.
+    struct RunDisplay {
+        Ref<SceneObject>& box;
+        Ref<Image>& image;
+    };
+
     explicit RelicsBox(int slot) : slot(slot) {}
+
+    RunDisplay DisplayIn(GameManager& game) const;
+    bool HoldsRareRelics() const { return slot == 3; }
 
     // Owned, and worn in no slot.
     static bool CanWear(int relicNumber);
