@@ -88,6 +88,8 @@ void Cards::GetCardMessage() {
 bool Cards::BeginLeaving() {
     if (IsLeaving()) return false;
     leaving = true;
+    // However long its exit takes, the player never moves on a board that is still changing.
+    Game().ismoving.HoldWhileShown(Object());
     return true;
 }
 
