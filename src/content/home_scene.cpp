@@ -4,6 +4,7 @@
 #include "content/kit/stage.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/settings.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "framework/accounts/id_manager.h"
 #include "framework/ads/admob_manager.h"
