@@ -17,7 +17,7 @@ constexpr float kFlashSeconds = 0.2f;
 template <class Kind>
 void LetEachAct(const Registry<Kind> cards) {
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        if (*card && !(*card)->IsLeaving()) (*card)->UpdateTextAfter();
+        if (*card && !(*card)->Object().IsDoomed()) (*card)->UpdateTextAfter();
     }
 }
 
