@@ -162,6 +162,8 @@ protected:
     void Start() override;
 
 private:
+    static void SetAllActive(const Objects& objects, bool active);
+
     void GrantPrivilegedRelics();
     void ShowHeroPage(int heroNum, HeroManager& hero);
     void ChooseEndlessMode();

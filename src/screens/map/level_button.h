@@ -13,8 +13,7 @@ public:
     enum State { Locked, Unlocked, Cleared };
     enum BoxState { NoBox, Waiting, Collected };
 
-    static constexpr int kEndlessStage = 99;
-    static constexpr int kEndlessFloors = 99999;
+    static constexpr int kStagesPerBoss = 4;
 
     void LoadMessage();
     void SaveMessage();

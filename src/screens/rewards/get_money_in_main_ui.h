@@ -1,5 +1,8 @@
 // The home screen's reward popup: it announces coins and sends them flying to the purse, ten to a coin.
+// What has not reached the purse yet is kept in the save as a debt, so that no way of ending the game loses it.
 #pragma once
+
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "framework/ads/admob_manager.h"
@@ -21,8 +24,13 @@ public:
     int money = 0;  // announced and not yet paid
 
 protected:
-    void Start() override { instance = this; }
+    void Start() override;
+    void OnQuit() override;
 
 private:
-    void PayOut(int coins);
+    void LateUpdate() override;
+    void PayOut(int flyingCoins);
+    void SaveDebt();
+
+    std::vector<Ref<SceneObject>> inFlight;
 };

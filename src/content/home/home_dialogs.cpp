@@ -1,0 +1,93 @@
+#include "content/home/home.h"
+#include "content/home_scene.h"
+#include "content/kit/dialog.h"
+#include "content/kit/idle_motion.h"
+#include "screens/home/role_unlock_manager.h"
+#include "screens/results/level99_jump.h"
+#include "screens/rewards/get_money_in_main_ui.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+constexpr Tr kBossAhead{"强敌当前", "強敵當前", "Boss ahead"};
+constexpr Tr kBossAdvice{"本关有终极敌人，建议升级你的角色之后挑战。", "本關有終極敵人，建議升級你的角色之後挑戰。",
+                         "A boss guards the last floor. It is wise to upgrade your hero first."};
+constexpr Tr kUpgrade{"去升级", "去升級", "Upgrade"};
+constexpr Tr kReady{"准备好了", "準備好了", "I'm ready"};
+
+constexpr Tr kUnlockTitle{"角色解锁", "角色解鎖", "Unlock hero"};
+constexpr Tr kUnlockOffer{"支付金币或观看广告，即可永久解锁这位英雄。", "支付金幣或觀看廣告，即可永久解鎖這位英雄。",
+                          "Pay coins or watch an ad, and this hero joins you for good."};
+constexpr Tr kWatchAd{"观看广告", "觀看廣告", "Watch ad"};
+
+constexpr Tr kFromFloorOne{"从第1层开始", "從第1層開始", "From floor 1"};
+constexpr Tr kResume{"继续", "繼續", "Resume"};
+
+constexpr Tr kReward{"奖励", "獎勵", "Reward"};
+constexpr Tr kCollect{"领取", "領取", "Collect"};
+
+SceneObject& Popup(const HomeScene& scene, std::string name) {
+    return kit::Hidden(kit::Screen(scene.popups, std::move(name), kBelowPursesLayer));
+}
+
+void BuildBossWarning(const HomeScene& scene) {
+    UIManager& ui = scene.ui;
+    ui.warning = Popup(scene, "warning");
+    kit::Dialog dialog(*ui.warning, kBossAhead);
+    kit::Bob(dialog.Illustration("bosses/crab", 150).Object(), 0.04f);
+    dialog.Paragraph(kBossAdvice, 2, {.size = 21});
+    auto buttons = dialog.ButtonRow();
+    buttons.Add("UpgradeButton", kUpgrade, kit::Buy, "icons/arrow_up")
+        .onClick.Add(Bind(ui, &UIManager::Warning_GotoImprove));
+    buttons.Add("ReadyButton", kReady, kit::Primary).onClick.Add(Bind(ui, &UIManager::Warning_GameStart));
+    dialog.CloseButton().onClick.Add(Bind(*ui.warning, &SceneObject::Hide));
+}
+
+void BuildHeroUnlock(const HomeScene& scene) {
+    auto& unlock = scene.gameScripts.AddChild("RoleUnlockManager").Add<RoleUnlockManager>();
+    unlock.unlockUI = Popup(scene, "unlockUI");
+    kit::Dialog dialog(*unlock.unlockUI, kUnlockTitle);
+    dialog.Illustration("items/key", 112);
+    dialog.Paragraph(kUnlockOffer, 2, {.size = 21});
+
+    auto buttons = dialog.ButtonRow();
+    Button& pay = buttons.Add("PayButton", "", kit::Buy, "icons/coin");
+    pay.onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_Money));
+    unlock.moneyText = kit::LabelOf(pay);
+    buttons.Add("AdButton", kWatchAd, kit::Video).onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_AD));
+    dialog.CloseButton().onClick.Add(Bind(unlock, &RoleUnlockManager::UnlockUI_Close));
+}
+
+void BuildResumeQuestion(const HomeScene& scene) {
+    scene.ui.level99Jump = Popup(scene, "level99Jump");
+    auto& question = scene.ui.level99Jump->Add<Level99Jump>();
+    kit::Dialog dialog(*scene.ui.level99Jump, Key("无尽模式"));
+    dialog.Illustration("items/stairs", 112);
+    question.messageText = dialog.Paragraph("", 3, {.size = 21});
+    auto buttons = dialog.ButtonRow();
+    question.cancelButton = buttons.Add("StartOverButton", kFromFloorOne, kit::Plain);
+    question.comfirmButton = buttons.Add("ResumeButton", kResume, kit::Primary);
+}
+
+void BuildRewardPopup(const HomeScene& scene) {
+    auto& reward = scene.gameScripts.AddChild("GetMoneyInMainUI").Add<GetMoneyInMainUI>();
+    reward.ShowReward = Popup(scene, "ShowReward");
+    kit::Dialog dialog(*reward.ShowReward, kReward);
+    dialog.Showpiece("items/chest_open");
+    reward.moneyText = dialog.Paragraph("", 2, {.size = 24, .color = kit::kPaleGold});
+
+    auto buttons = dialog.ButtonRow();
+    Button& doubled = buttons.Add("DoubleButton", Key("双倍"), kit::Video);
+    doubled.onClick.Add(Bind(reward, &GetMoneyInMainUI::Double_AD));
+    reward.DoubleMoneyButton = doubled.Object();
+    buttons.Add("CollectButton", kCollect, kit::Primary).onClick.Add(Bind(reward, &GetMoneyInMainUI::Comfirm));
+}
+
+}  // namespace
+
+void BuildHomeDialogs(const HomeScene& scene) {
+    BuildBossWarning(scene);
+    BuildHeroUnlock(scene);
+    BuildResumeQuestion(scene);
+    BuildRewardPopup(scene);
+}

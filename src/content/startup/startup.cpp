@@ -1,0 +1,95 @@
+#include "content/startup/startup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/game_manager.h"
+#include "content/home/hero_looks.h"
+#include "content/home_scene.h"
+#include "content/kit/idle_motion.h"
+#include "content/kit/widgets.h"
+#include "framework/language/language_manager.h"
+#include "screens/startup/open_logo.h"
+#include "screens/startup/open_ui.h"
+#include "screens/startup/start_ui.h"
+#include "screens/startup/transitions.h"
+
+namespace {
+
+constexpr Tr kSettingSail{"正在前往恶魔岛……", "正在前往惡魔島……", "Setting sail…"};
+
+constexpr const char* kEnglishLogo = "logo/logo_en";
+constexpr const char* kChineseLogo = "logo/logo_zh";
+constexpr kit::Place kLogoPlace{{0, 255}, {480, 260}};
+
+SceneObject& TitleScenery(SceneObject& parent) {
+    Image& scenery = kit::Backdrop(parent, "scenery/title");
+    scenery.blocksPointer = false;
+    return scenery.Object();
+}
+
+// The title lies beneath everything else for as long as the opening lasts, so that its pauses never show
+// an empty window.
+void BuildOpening(const HomeScene& scene) {
+    SceneObject& opening = scene.root.AddChild("OpenUI");
+    BuildTitlePicture(kit::Canvas(opening, layer::kBackdrop - 1));
+
+    auto& open = opening.Add<OpenUI>();
+    open.game = kit::Hidden(scene.root.AddChild("GameStartManager").Add<GameStartManager>()).Object();
+    open.openLogo = kit::Hidden(scene.root.AddChild("openLogo").Add<Logo_Orlenza>()).Object();
+}
+
+void BuildMarchingHeroes(SceneObject& parent) {
+    constexpr std::array kParty{kPharmacistLook, kFireLook, kAssassinLook, kWarriorLook};
+    for (int i = 0; i < std::ssize(kParty); ++i) {
+        const auto place = static_cast<float>(i);
+        Image& hero = kit::Picture(parent, kParty[i].Figure(), {{-144 + 96 * place, 196}, Vec2(96), kit::kBottom});
+        kit::Bob(hero.Object(), 0.09f, 0.5f, place / 4);
+    }
+}
+
+void BuildOpeningLogo(const HomeScene& scene) {
+    SceneObject& cover = kit::Hidden(kit::Screen(scene.covers, "Logo_Open"));
+    kit::Shade(cover, 0);
+    TitleScenery(cover);
+    auto& logo = cover.Add<OpenLogo>();
+    logo.eng = kit::Hidden(kit::Picture(cover, kEnglishLogo, kLogoPlace)).Object();
+    logo.chi = kit::Hidden(kit::Picture(cover, kChineseLogo, kLogoPlace)).Object();
+
+    BuildMarchingHeroes(cover);
+    kit::Label(cover, kSettingSail, {{0, 84}, {460, 34}, kit::kBottom});
+    SceneObject& bar = kit::Bar(cover, {{0, 128}, {400, 26}, kit::kBottom}, kit::kGold).Object();
+    const auto fill = [](SceneObject& filling, float time) {
+        filling.Get<Slider>().SetValue(time / OpenLogo::kSeconds);
+    };
+    bar.Add<Animator>().AddState("Fill", {OpenLogo::kSeconds, false, fill});
+    scene.game.Logo_Open = cover;
+}
+
+// The emblem on a dark screen that clears to show what lies beneath.
+SceneObject& BuildTransition(SceneObject& parent, std::string name) {
+    constexpr float kFadeSeconds = 0.3f;
+    SceneObject& cover = kit::Hidden(kit::Screen(parent, std::move(name)));
+    kit::Shade(cover).color = kit::kInk;
+    kit::Picture(cover, "logo/emblem", {.size = Vec2(192)});
+    const auto fade = [](SceneObject& fading, float time) {
+        fading.opacity = std::min((Transition::kSeconds - time) / kFadeSeconds, 1.f);
+    };
+    cover.Add<Animator>().AddState("Fade", {Transition::kSeconds, false, fade});
+    cover.Add<Transition>();
+    return cover;
+}
+
+}  // namespace
+
+void BuildTitlePicture(SceneObject& parent) {
+    const bool english = LanguageManager::GetLanguageType() == LanguageManager::LanguageType::English;
+    kit::Picture(TitleScenery(parent), english ? kEnglishLogo : kChineseLogo, kLogoPlace);
+}
+
+void BuildStartup(const HomeScene& scene) {
+    BuildOpening(scene);
+    BuildOpeningLogo(scene);
+    scene.game.transition = BuildTransition(scene.covers, "transition");
+    scene.game.logo_Transition = BuildTransition(scene.covers, "logo_Transition");
+}

@@ -1,0 +1,82 @@
+#include "play/journey.h"
+
+#include <stdexcept>
+
+#include "board/game_manager.h"
+#include "screens/map/level_button.h"
+#include "screens/story/talk_manager.h"
+
+namespace {
+
+void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
+    if (!game.WaitUntil(condition)) throw std::runtime_error("the game never came to " + what);
+}
+
+void AwaitGone(Game& game, const std::string& name) {
+    Await(game, "the end of " + name, [&] { return !game.Find(name); });
+}
+
+// The skip button appears only after the narration has been tapped away.
+void SkipDialogue(Game& game) {
+    constexpr int kMostTaps = 40;
+    for (int taps = 0; taps < kMostTaps && !game.Find("UI_HeroTran"); ++taps) {
+        const Ref<SceneObject> skip = TalkManager::instance->skipButton;
+        if (skip->IsShown()) return game.Tap(*skip);
+        game.Tap(game.device.ScreenSize() / 2.f);
+        game.Wait(0.25f);
+    }
+}
+
+}  // namespace
+
+void MarkTutorialDone(Game& game) {
+    game.saves.guarded.SetInt(PlayerKey("Tutorial"), 1);
+}
+
+void MarkStagesCleared(Game& game, int lastCleared) {
+    PreferenceStore& store = game.saves.guarded;
+    for (int stage = 1; stage <= lastCleared; ++stage) {
+        store.SetInt(PlayerKey("Level", std::to_string(stage)), LevelButton::Cleared);
+        store.SetInt(PlayerKey("Level+", std::to_string(stage) + "Box"), LevelButton::Collected);
+    }
+    if (lastCleared < GameManager::kLastLevel) {
+        store.SetInt(PlayerKey("Level", std::to_string(lastCleared + 1)), LevelButton::Unlocked);
+    }
+}
+
+void ReachTitle(Game& game) {
+    Await(game, "the title", [&] { return game.Find("EnterButton"); });
+}
+
+void LogIn(Game& game) {
+    ReachTitle(game);
+    game.Tap("EnterButton");
+    Await(game, "the home screen", [] { return GameManager::instance->mainUI->IsShown(); });
+    game.Step();
+    AwaitGone(game, "transition");
+}
+
+void ReachHome(Game& game) {
+    MarkTutorialDone(game);
+    LogIn(game);
+}
+
+void StartRun(Game& game, const std::string& heroButton) {
+    game.Tap("StartButton");
+    if (game.Find("ReadyButton")) game.Tap("ReadyButton");
+    SetOut(game, heroButton);
+}
+
+void SetOut(Game& game, const std::string& heroButton) {
+    game.Tap(heroButton);
+    game.Wait(0.25f);
+    game.Tap("GoButton");
+    SkipDialogue(game);
+    Await(game, "the hero's transition", [&] { return game.Find("UI_HeroTran"); });
+    AwaitGone(game, "UI_HeroTran");
+    game.Wait(0.25f);
+}
+
+void AwaitHome(Game& game) {
+    AwaitGone(game, "logo_Transition");
+}
