@@ -48,7 +48,7 @@ void ReachTitle(Game& game) {
     Await(game, "the title", [&] { return game.Find("EnterButton"); });
 }
 
-void LogIn(Game& game) {
+void TapThroughLogin(Game& game) {
     ReachTitle(game);
     game.Tap("EnterButton");
     Await(game, "the home screen", [] { return GameManager::instance->mainUI->IsShown(); });
@@ -58,10 +58,10 @@ void LogIn(Game& game) {
 
 void ReachHome(Game& game) {
     MarkTutorialDone(game);
-    LogIn(game);
+    TapThroughLogin(game);
 }
 
-void StartRun(Game& game, const std::string& heroButton) {
+void EnterRun(Game& game, const std::string& heroButton) {
     game.Tap("StartButton");
     if (game.Find("ReadyButton")) game.Tap("ReadyButton");
     SetOut(game, heroButton);

@@ -19,11 +19,11 @@ void MarkStagesCleared(Game& game, int lastCleared);
 // Each of these throws when the game does not get there.
 void ReachTitle(Game& game);
 // Ends on the opening story for a new player, else on the home screen with the map at rest.
-void LogIn(Game& game);
+void TapThroughLogin(Game& game);
 // The same for a player who has done the tutorial.
 void ReachHome(Game& game);
 // From the home screen, into the chosen stage; a warning and a dialogue on the way are skipped.
-void StartRun(Game& game, const std::string& heroButton = "WarriorButton");
+void EnterRun(Game& game, const std::string& heroButton = "WarriorButton");
 // The same from the open hero choice.
 void SetOut(Game& game, const std::string& heroButton = "WarriorButton");
 // Until the transition after a run has cleared.

@@ -82,6 +82,16 @@ Image& Dialog::Illustration(Sprite sprite, float size) {
     return Picture(Row(size), sprite, {.size = Vec2(size)});
 }
 
+Image& Dialog::Showpiece(Sprite sprite) {
+    SceneObject& row = Row(160);
+    Image& rays = Picture(row, "ui/rays", {.size = Vec2(200)});
+    rays.color = kGold;
+    Glow(rays.Object(), 0.6f);
+    Image& piece = Picture(row, sprite, {.size = Vec2(128)});
+    Bob(piece.Object(), 0.05f, 1.2f);
+    return piece;
+}
+
 ButtonRow Dialog::ButtonRow() {
     return kit::ButtonRow(Row(kButtonHeight, "Buttons"));
 }

@@ -30,6 +30,8 @@ public:
     SceneObject& Row(float height, std::string name = "Row");
     Text& Paragraph(const Wording& wording, int lines = 3, const TextLook& look = {});
     Image& Illustration(Sprite sprite, float size = 128);
+    // An illustration of something won, which shines and floats.
+    Image& Showpiece(Sprite sprite);
     kit::ButtonRow ButtonRow();
     // The cross on the upper right corner.
     Button& CloseButton(std::string name = "Close");

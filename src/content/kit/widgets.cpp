@@ -96,6 +96,12 @@ Image& Shade(SceneObject& parent, float darkness) {
     return image;
 }
 
+Image& Veil(SceneObject& parent, float darkness) {
+    Image& image = Sliced(Screen(parent, "Veil"), {kButtonSprites[Plain], {20, 20}});
+    image.color = kInk.WithAlpha(darkness);
+    return image;
+}
+
 Image& Plate(SceneObject& parent, Surface surface, const Place& place) {
     Image& image = Sliced(Group(parent, "Plate", place), kSurfaces[static_cast<int>(surface)]);
     image.blocksPointer = surface != Surface::Highlight && surface != Surface::Tray;

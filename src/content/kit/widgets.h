@@ -52,6 +52,9 @@ Image& Backdrop(SceneObject& parent, Sprite sprite);
 // Dims what lies beneath the parent and takes all input.
 Image& Shade(SceneObject& parent, float darkness = 0.72f);
 
+// Darkens a parent that has a button's or a card's rounded shape, and leaves its presses to it.
+Image& Veil(SceneObject& parent, float darkness = 0.6f);
+
 // The stretchable surfaces. They take the presses that land on them.
 enum class Surface { Panel, Parchment, Inset, Row, Pill, Slot, TabOn, TabOff, Ribbon, Highlight, Tray };
 Image& Plate(SceneObject& parent, Surface surface, const Place& place);

@@ -2,13 +2,13 @@
 
 #include "board/game_manager.h"
 #include "board/music_manager.h"
-#include "board/user_value.h"
 #include "engine/ports/device.h"
 #include "engine/ports/ports.h"
 #include "engine/ports/saves.h"
 #include "engine/scene/scene_object.h"
 #include "framework/accounts/id_manager.h"
 #include "framework/language/language_manager.h"
+#include "screens/story/tutorial_flag.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool ShowsEnglishLogo() {
 
 bool SkipsOpeningStory(const std::string& uid) {
     const IDManager& accounts = *IDManager::instance;
-    return UserValue("Tutorial").Exists() || accounts.IsHighLevel(uid) || accounts.IsMidLevel(uid) ||
+    return TutorialFlag().Exists() || accounts.IsHighLevel(uid) || accounts.IsMidLevel(uid) ||
            accounts.IsLowLevel(uid);
 }
 
