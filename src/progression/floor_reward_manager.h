@@ -5,6 +5,8 @@
 
 class FloorRewardManager : public Component {
 public:
+    static constexpr int kRewardCoins = 200;
+
     static inline Ref<FloorRewardManager> instace;
 
     // One more floor, saved at once.

@@ -36,7 +36,8 @@ void BuildSettingFrame(SceneObject& root) {
     frame.effectButton = effects.button;
     frame.effectStopSign = effects.offSign;
 
-    frame.languageButton = dialog.ButtonRow().Add("LanguageButton", kLanguageButton, kit::Neutral, "icons/language");
+    frame.languageButton =
+        dialog.ButtonRow().Add("LanguageButton", kLanguageButton, kit::Neutral, "icons/language");
     frame.closeButton = dialog.CloseButton();
 }
 
@@ -45,7 +46,8 @@ void BuildLanguageFrame(SceneObject& root) {
     kit::Dialog dialog(root, kLanguage);
     frame.englishBtton = dialog.ButtonRow().Add("EnglishButton", "English", kit::Neutral);
     frame.chineseButton = dialog.ButtonRow().Add("ChineseButton", "简体中文", kit::Neutral);
-    frame.traditionalChineseButton = dialog.ButtonRow().Add("TraditionalChineseButton", "繁體中文", kit::Neutral);
+    frame.traditionalChineseButton =
+        dialog.ButtonRow().Add("TraditionalChineseButton", "繁體中文", kit::Neutral);
     dialog.Paragraph(kWillQuit, 2, {.size = 19, .color = kit::kPaleGold});
     frame.closeButton = dialog.CloseButton();
 }

@@ -24,7 +24,8 @@ GiftBox& BuildOffer(SceneObject& row, const Offer& offer) {
 
     auto& box = row.Add<GiftBox>();
     box.giftID = offer.id;
-    box.nameText = kit::Label(row, "", {{214, 24}, {196, 30}, kit::kLeft}, {.size = 20, .align = Align::Left});
+    box.nameText =
+        kit::Label(row, "", {{214, 24}, {196, 30}, kit::kLeft}, {.size = 20, .align = Align::Left});
     box.countText = kit::Label(row, "", {{230, -16}, {150, 42}, kit::kLeft},
                                {.size = 30, .color = kit::kPaleGold, .align = Align::Left});
     box.PayButton = kit::TextButton(row, "PayButton", "", kit::Primary, {{-80, 0}, {132, 64}, kit::kRight},

@@ -28,7 +28,8 @@ void BuildPurses(const HomeScene& scene) {
 }
 
 Button& AddMenuButton(SceneObject& bar, std::string name, Sprite icon, const kit::Wording& caption, float x) {
-    Button& button = kit::IconButton(bar, std::move(name), icon, kit::Neutral, {{x, 76}, {76, 76}, kit::kBottom});
+    Button& button =
+        kit::IconButton(bar, std::move(name), icon, kit::Neutral, {{x, 76}, {76, 76}, kit::kBottom});
     kit::Label(button.Object(), caption, {{0, -16}, {88, 26}, kit::kBottom}, {.size = 18});
     return button;
 }
@@ -46,13 +47,15 @@ void BuildMenu(SceneObject& parent, UIManager& ui) {
     // Its sides and its foot lie beyond the screen.
     kit::Plate(parent, kit::Surface::Panel, {{0, 46}, {600, 172}, kit::kBottom});
 
-    AddMenuButton(parent, "HeroButton", "icons/hero", kHeroes, -222).onClick.Add(Bind(ui, &UIManager::ChooseHero));
+    AddMenuButton(parent, "HeroButton", "icons/hero", kHeroes, -222)
+        .onClick.Add(Bind(ui, &UIManager::ChooseHero));
     AddMenuButton(parent, "RelicButton", "icons/relic", Key("遗物"), -134)
         .onClick.Add(Bind(ui, &UIManager::ChooseBase));
     parent.Add<MainUI>().storeButton = AddMenuButton(parent, "StoreButton", "icons/store", Key("商店"), 134);
     BuildEndlessButton(parent, ui);
 
-    kit::TextButton(parent, "StartButton", kPlay, kit::Primary, {{0, 64}, {164, 100}, kit::kBottom}, "icons/play")
+    kit::TextButton(parent, "StartButton", kPlay, kit::Primary, {{0, 64}, {164, 100}, kit::kBottom},
+                    "icons/play")
         .onClick.Add(Bind(ui, &UIManager::GameStart_ChooseHero));
 }
 

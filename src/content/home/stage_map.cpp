@@ -114,7 +114,8 @@ SceneObject& BuildMarker(SceneObject& map) {
 
 // It comes back at every start, so only a player who has cleared the last stage finds it.
 void BuildVictorsGift(const LevelButton& lastStage) {
-    Image& gift = kit::Picture(*lastStage.clear, "icons/gift", {{Inwards(lastStage.level) * 172, 0}, Vec2(64)});
+    Image& gift =
+        kit::Picture(*lastStage.clear, "icons/gift", {{Inwards(lastStage.level) * 172, 0}, Vec2(64)});
     gift.blocksPointer = true;
     gift.Object().Add<Box_ClearReward>();
 }

@@ -68,7 +68,8 @@ Progress AddFloorReward(kit::Dialog& dialog, UIManager& ui) {
     kit::AddPurse(strip, "Prize", "icons/coin", {{-82, 0}, {116, 38}, kit::kRight})
         .amount.SetNumber(FloorRewardManager::kRewardCoins);
 
-    Button& claim = kit::Hidden(kit::TextButton(strip, "ClaimButton", kClaim, kit::Buy, kStripButton, "icons/coin"));
+    Button& claim =
+        kit::Hidden(kit::TextButton(strip, "ClaimButton", kClaim, kit::Buy, kStripButton, "icons/coin"));
     claim.onClick.Add([] { FloorRewardManager::instace->ClearFloorReward(); });
     ui.floorRewardButton.emplace_back(claim.Object());
 
@@ -128,7 +129,8 @@ void BuildStageWon(const HomeScene& scene) {
 void BuildFinal(const HomeScene& scene) {
     SceneObject& screen = Panel(scene, "finalUI");
     kit::Backdrop(screen, "scenery/victory");
-    kit::Label(screen, kVictory, {{0, 330}, {480, 120}}, {.size = 42, .color = kit::kPaleGold, .wraps = true});
+    kit::Label(screen, kVictory, {{0, 330}, {480, 120}},
+               {.size = 42, .color = kit::kPaleGold, .wraps = true});
 
     constexpr std::array kParty{kAssassinLook, kWarriorLook, kFireLook, kPharmacistLook};
     for (int i = 0; i < std::ssize(kParty); ++i) {

@@ -38,15 +38,17 @@ void BuildWinTransfer(const HomeScene& scene) {
     SceneObject& beam = BuildBeam(spot);
 
     const Curve growth{{0, 0}, {0.35f, 1, Ease::OutQuad}};
-    const auto pose = [growth, shade = Ref(shade), spot = Ref(spot), beam = Ref(beam)](SceneObject&, float time) {
+    const auto pose = [growth, shade = Ref(shade), spot = Ref(spot), beam = Ref(beam)](SceneObject&,
+                                                                                       float time) {
         if (HeroCard::instance) spot->SetPosition(Vec2(HeroCard::instance->Object().Position()));
         shade->opacity = time / kSeconds;
         beam->opacity = growth.Evaluate(time);
     };
     auto& transfer = root.Add<GameWinTransfer>();
-    root.Add<Animator>().AddState("Transfer", {.length = kSeconds,
-                                               .pose = pose,
-                                               .events = {{0, Bind(transfer, &GameWinTransfer::SetMusic_Transfer)},
-                                                          {kSeconds, Bind(transfer, &GameWinTransfer::GameWinAnimEvent)}}});
+    root.Add<Animator>().AddState(
+        "Transfer", {.length = kSeconds,
+                     .pose = pose,
+                     .events = {{0, Bind(transfer, &GameWinTransfer::SetMusic_Transfer)},
+                                {kSeconds, Bind(transfer, &GameWinTransfer::GameWinAnimEvent)}}});
     scene.game.GameWinTransfer = root;
 }

@@ -43,7 +43,8 @@ void BuildMarchingHeroes(SceneObject& parent) {
     constexpr std::array kParty{kPharmacistLook, kFireLook, kAssassinLook, kWarriorLook};
     for (int i = 0; i < std::ssize(kParty); ++i) {
         const auto place = static_cast<float>(i);
-        Image& hero = kit::Picture(parent, kParty[i].Figure(), {{-144 + 96 * place, 196}, Vec2(96), kit::kBottom});
+        Image& hero =
+            kit::Picture(parent, kParty[i].Figure(), {{-144 + 96 * place, 196}, Vec2(96), kit::kBottom});
         kit::Bob(hero.Object(), 0.09f, 0.5f, place / 4);
     }
 }

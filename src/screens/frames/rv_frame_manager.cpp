@@ -34,7 +34,8 @@ void RVFrameManager::OnDisable() {
     NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_ADD, this, &RVFrameManager::add_frame);
     NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_DEL, this, &RVFrameManager::del_frame);
     NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_DEL_ALL, this, &RVFrameManager::delall_frame);
-    NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_DEL_ALL_Except, this, &RVFrameManager::delall_frame_except);
+    NoticeTool::UnRegisterNotice(NoticeEnum::FRAME_DEL_ALL_Except, this,
+                                 &RVFrameManager::delall_frame_except);
 }
 
 void RVFrameManager::add_frame(const NoticeArgs& objects) {

@@ -25,7 +25,8 @@ constexpr std::array kAvatarOfHero{3, 0, 1, 2};
 void OfferUnlock(HeroManager& hero) {
     MusicManager::PlayEffectSound(MusicManager::a_WindowsAppear);
     RoleUnlockManager& unlock = *RoleUnlockManager::instance;
-    unlock.SetUnlockUI(Bind(hero, &HeroManager::UnlockCharater_Coin), Bind(hero, &HeroManager::UnlockCharater_AD));
+    unlock.SetUnlockUI(Bind(hero, &HeroManager::UnlockCharater_Coin),
+                       Bind(hero, &HeroManager::UnlockCharater_AD));
     unlock.moneyText->SetNumber(hero.UnlockMoney);
 }
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr Tr kQuestion{
-    "是否要从当前无尽模式保存的最高楼层({0}层)开始游戏", "是否要從當前無盡模式保存的最高限額（{0}層）開始遊戲",
+    "是否要从当前无尽模式保存的最高楼层({0}层)开始游戏",
+    "是否要從當前無盡模式保存的最高限額（{0}層）開始遊戲",
     "Whether to start the game from the highest floor({0}floor) saved in the current endless mode"};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The home screen's reward popup: it announces coins and sends them flying to the purse, ten to a coin.
-// What has not reached the purse yet is kept in the save as a debt, so that no way of ending the game loses it.
+// What has not reached the purse yet is kept in the save as a debt, so that no way of ending the game loses
+// it.
 #pragma once
 
 #include <vector>

@@ -20,7 +20,9 @@ constexpr Tr kPrompt{"点击进入游戏", "點擊進入遊戲", "Click into the
 
 void LoginButton::Awake() {
     clickText->SetText(InStoredOrDeviceLanguage(kPrompt));
-    Object().Get<Button>().onClick.Add([] { NoticeUI::Broadcast(NoticeID::LOGINSUCCESS, {true, kLocalUser}); });
+    Object().Get<Button>().onClick.Add([] {
+        NoticeUI::Broadcast(NoticeID::LOGINSUCCESS, {true, kLocalUser});
+    });
 }
 
 void LoginButton::OnEnable() {

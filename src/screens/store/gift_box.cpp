@@ -31,7 +31,8 @@ void GiftBox::UpdateUI() {
 }
 
 void GiftBox::Pay() {
-    if (const StoreData* offer = StoreData::GetData(giftID)) BuyCoin(offer->PayCount, offer->RewardCount.at(0));
+    if (const StoreData* offer = StoreData::GetData(giftID))
+        BuyCoin(offer->PayCount, offer->RewardCount.at(0));
 }
 
 void GiftBox::BuyCoin(int diamond, int coin) {
