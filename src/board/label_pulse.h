@@ -9,5 +9,11 @@ class SceneObject;
 constexpr float kLabelRestScale = 0.3f;
 constexpr float kLabelPulseScale = 0.5f;
 
+// In seconds.
+struct PulseTiming {
+    float scaling = 0.2f;
+    float swollen = 0.3f;  // until it begins to shrink
+};
+
 // For the card to start: `StartSequence(LabelPulse(hpTextObj))`.
-Sequence LabelPulse(Ref<SceneObject> label);
+Sequence LabelPulse(Ref<SceneObject> label, PulseTiming timing = {});
