@@ -1,3 +1,9 @@
-#include "content/home_scene.h"
+#include "content/story/sections.h"
 
-void BuildStory(const HomeScene&) {}
+void BuildStory(const HomeScene& scene) {
+    BuildTutorialBoard(scene);
+    BuildInstructionBox(scene, BuildHomeTutorial(scene));
+    BuildBackstory(scene);
+    BuildDialogue(scene);
+    BuildIntroductions(scene);
+}

@@ -1,0 +1,61 @@
+// The box in which Alvin talks the player through both halves of the tutorial.
+#include "board/game_manager.h"
+#include "content/story/pointing.h"
+#include "content/story/sections.h"
+
+using namespace kit;
+
+namespace {
+
+// It rests on the skill bar, and so keeps the skills from upsetting the scripted board.
+constexpr Vec2 kPlateSize{532, 180};
+constexpr float kBottomMargin = 4;
+constexpr Vec2 kTextSize = kPlateSize - Vec2(52, 40);
+constexpr float kFontUnitsPerPixel = 7;
+constexpr float kPortraitSize = 84;
+constexpr float kPortraitOverlap = 6;  // hidden behind the plate's rim
+constexpr Vec2 kBoxSize = kPlateSize + Vec2(0, kPortraitSize - kPortraitOverlap);
+
+// Around the control that is pointed at; below it is the hand.
+constexpr float kRoomAbove = 14;
+constexpr float kRoomBelow = 50;
+
+// Moves its object up or down from its parent's place just far enough to leave the spotlight free.
+class StepAside : public Component {
+public:
+    StepAside(SceneObject& spotlight, SceneObject& screen) : spotlight(spotlight), screen(screen) {}
+
+private:
+    void LateUpdate() override { Object().localPosition.y = spotlight->IsShown() ? Distance() : 0; }
+
+    float Distance() const {
+        const Box rest = BoxIn(*Object().Parent(), *screen);
+        Box kept = BoxIn(*spotlight, *screen);
+        kept.max.y += kRoomAbove;
+        kept.min.y -= kRoomBelow;
+        if (!rest.Overlaps(kept)) return 0;
+        const float up = kept.max.y - rest.min.y;
+        return rest.max.y + up <= screen->Rect().max.y ? up : kept.min.y - rest.max.y;
+    }
+
+    Ref<SceneObject> spotlight;
+    Ref<SceneObject> screen;
+};
+
+}  // namespace
+
+void BuildInstructionBox(const HomeScene& scene, SceneObject& spotlight) {
+    SceneObject& place = Hidden(
+        Group(scene.popups, "tutorialMessage", {{0, kBottomMargin + kBoxSize.y / 2}, kBoxSize, kBottom}));
+    place.layer = layer::kTutorial;
+    scene.game.tutorialMessage = place;
+
+    SceneObject& box = Screen(place, "InstructionBox");
+    box.Add<StepAside>(spotlight, scene.popups);
+    Picture(box, "portraits/speaker_4", {{66, -kPortraitSize / 2}, Vec2(kPortraitSize), kTopLeft});
+    SceneObject& plate =
+        Plate(box, Surface::Parchment, {{0, kPlateSize.y / 2}, kPlateSize, kBottom}).Object();
+
+    const TextLook look{.size = 23, .color = kInk, .align = Align::Left, .wraps = true, .outlined = false};
+    scene.game.tutorialText = FineLabel(plate, {{0, 2}, kTextSize}, look, kFontUnitsPerPixel);
+}
