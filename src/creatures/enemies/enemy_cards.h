@@ -44,6 +44,12 @@ public:
     void BurnClear();
     void PoisonClear();
 
+    void Lunge(Direction direction) { StartSequence(RoleTo(direction)); }
+    void RoleToUpStart() { Lunge(Direction::Up); }
+    void RoleToDownStart() { Lunge(Direction::Down); }
+    void RoleToLeftStart() { Lunge(Direction::Left); }
+    void RoleToRightStart() { Lunge(Direction::Right); }
+
     void GetEnemyData();
     // Makes it an elite.
     void IsEliteEnemy();

@@ -37,7 +37,7 @@ void EnemyCards::StrikeHero(int damage) {
 }
 
 void EnemyCards::GetDir_Enemy() {
-    StartSequence(RoleTo(TowardsHero()));
+    Lunge(TowardsHero());
 }
 
 Sequence EnemyCards::RoleTo(Direction direction) {
