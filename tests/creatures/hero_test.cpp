@@ -1,4 +1,4 @@
-#include "content/cards/weapon_sprite.h"
+#include "content/cards/card_id.h"
 #include "creatures/arena.h"
 #include "creatures/hero/hero_manager.h"
 #include "engine/ui/image.h"
@@ -81,7 +81,7 @@ TEST(Hero, HoldsEveryWeaponUntilItBreaks) {
     run.Set({"H"});
     HeroCard& hero = run.Hero();
     for (const AttackWay way : kWeaponKinds) {
-        for (const Property element : kElements) {
+        for (const Property element : kWeaponElements) {
             hero.SetArms(element, way, 3);
             hero.SwingWeapon();
             run.Wait(0.5f);

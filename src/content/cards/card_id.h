@@ -30,6 +30,8 @@ enum : int {
 
 }  // namespace CardId
 
+inline constexpr std::array kWeaponKinds{AttackWay::Normal, AttackWay::Remote, AttackWay::Magic,
+                                         AttackWay::DoubleheadSpear, AttackWay::Hammer};
 // The order of each kind's four rows in the table.
 inline constexpr std::array kWeaponElements{Property::Null, Property::Poison, Property::Fire, Property::Ice};
 

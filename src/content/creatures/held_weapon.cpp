@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/cards/weapon_sprite.h"
+#include "content/cards/card_id.h"
 #include "content/kit/widgets.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/motion/animator.h"
@@ -57,7 +57,7 @@ void AddHeldWeapon(HeroCard& hero) {
     animator.AddState("ArmsHit", {kSwingSeconds, false, Swing}, "Rest");
     animator.AddState("LostArms", {HeroCard::kBreakSeconds, false, Swing}, "Rest");
     for (const AttackWay way : kWeaponKinds) {
-        for (const Property element : kElements) {
+        for (const Property element : kWeaponElements) {
             animator.AddState(HeroCard::WeaponTrigger(way, element), Draw(WeaponSprite(way, element)),
                               "Rest");
         }

@@ -2,7 +2,7 @@
 #include <fmt/core.h>
 
 #include "board/cards/blank_cards.h"
-#include "content/cards/weapon_sprite.h"
+#include "content/cards/card_id.h"
 #include "content/creatures/creature_templates.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
@@ -55,7 +55,7 @@ TOUR_STOP(creatures_heroes) {
     }
     game.Step(2);
     for (int i = 0; i < std::ssize(heroes); ++i) {
-        heroes[i]->SetArms(kElements[i % kColumns], kWeaponKinds[i / kColumns], i + 1);
+        heroes[i]->SetArms(kWeaponElements[i % kColumns], kWeaponKinds[i / kColumns], i + 1);
     }
     game.Wait(1);
     Snap("creatures_heroes");
