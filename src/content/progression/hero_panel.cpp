@@ -2,6 +2,7 @@
 #include <array>
 
 #include "content/effects/effects.h"
+#include "content/home/hero_looks.h"
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
 #include "content/progression/parts.h"
@@ -38,27 +39,25 @@ constexpr Tr kPassive{"被动技能", "被動技能", "Passive"};
 constexpr Tr kLearn{"解锁技能", "解鎖技能", "Unlock"};
 constexpr int kActiveSkills = 2;
 
-struct HeroLook {
+constexpr HeroLook kFateLook{.art = "fate", .name = {"命运", "命運", "Fate"}};
+
+struct PageLook {
     const char* code;
-    const char* picture;
-    Tr name;
+    HeroLook hero;
     std::array<const char*, 4> skills;
 };
 
 // In the order of HeroCode.
-constexpr std::array<HeroLook, 5> kHeroLooks{{
-    {"WaH",
-     "warrior",
-     {"战士", "戰士", "Warrior"},
-     {"forge", "bandage", "divine_weapon", "physical_enhancement"}},
-    {"AsH", "assassin", {"刺客", "刺客", "Assassin"}, {"jump", "start", "assault", "flexibility"}},
-    {"PhH", "pharmacist", {"药剂师", "藥劑師", "Pharmacist"}, {"mix", "poison", "excitement", "detoxify"}},
-    {"FiH", "fire", {"火法师", "火法師", "Fire Witch"}, {"quenching", "fire_ring", "divine_fire", "leech"}},
-    {"FaH", "fate", {"命运", "命運", "Fate"}, {"quenching", "fire_ring", "divine_fire", "leech"}},
+constexpr std::array<PageLook, 5> kPageLooks{{
+    {"WaH", kWarriorLook, {"forge", "bandage", "divine_weapon", "physical_enhancement"}},
+    {"AsH", kAssassinLook, {"jump", "start", "assault", "flexibility"}},
+    {"PhH", kPharmacistLook, {"mix", "poison", "excitement", "detoxify"}},
+    {"FiH", kFireLook, {"quenching", "fire_ring", "divine_fire", "leech"}},
+    {"FaH", kFateLook, {"quenching", "fire_ring", "divine_fire", "leech"}},
 }};
 
-const HeroLook& LookOf(const HeroManager& hero) {
-    return kHeroLooks.at(static_cast<std::size_t>(hero.code));
+const PageLook& LookOf(const HeroManager& hero) {
+    return kPageLooks.at(static_cast<std::size_t>(hero.code));
 }
 
 Place SkillPlace(int number) {
@@ -123,12 +122,13 @@ void AddFourthSkill(SceneObject& page, HeroManager& hero) {
 
 void AddHeader(SceneObject& page, HeroManager& hero) {
     SceneObject& header = Plate(page, Surface::Inset, FromTop(kHeaderTop, kHeaderSize)).Object();
-    Picture(header, "effects/glow", {{62, 0}, {120, 92}, kLeft}).color = kBlue;
-    Bob(Picture(header, Format("heroes/{0}", LookOf(hero).picture), {{62, 0}, Vec2(94), kLeft}).Object(),
-        0.03f);
-    Label(header, LookOf(hero).name, FromCorner(124, 12, {190, 40}), {.size = 30, .align = Align::Left});
+    const HeroLook& look = LookOf(hero).hero;
+    Picture(header, "effects/glow", {{62, 0}, {120, 92}, kLeft}).color = look.color;
+    Bob(Picture(header, look.Figure(), {{62, 0}, Vec2(94), kLeft}).Object(), 0.03f);
+    Label(header, look.name, FromCorner(124, 12, {190, 40}), {.size = 30, .align = Align::Left});
     Picture(header, "signs/heart", FromCorner(124, 55, Vec2(32)));
     hero.hpText = Label(header, "", FromCorner(162, 55, {80, 32}), {.size = 24, .align = Align::Left});
+    ShowWhile(Label(header, look.motto, {{-104, 0}, {170, 60}, kRight}, kHint).Object(), [hero = Ref(hero)] { return hero->state != 0; });
 }
 
 // It covers only the prices, so that the player can read what a hero does before paying for them.
@@ -174,7 +174,7 @@ void OfferHero(const HomeScene& scene, Sheet& sheet, HeroManager& hero, void (UI
     Button& tab =
         sheet.AddTab(Format("{0}Tab", LookOf(hero).code), [page = Ref(page)] { return page->IsActive(); });
     tab.onClick.Add(Bind(scene.ui, open));
-    Picture(*tab.face, Format("heroes/{0}_avatar", LookOf(hero).picture), {{0, 1}, Vec2(52)});
+    Picture(*tab.face, Format("heroes/{0}_avatar", LookOf(hero).hero.art), {{0, 1}, Vec2(52)});
     ShowWhile(Picture(*tab.face, "icons/lock", {{30, -10}, Vec2(26)}).Object(),
               [hero = Ref(hero)] { return hero->state == 0; });
 }
