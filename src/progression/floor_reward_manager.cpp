@@ -15,7 +15,6 @@ using RVGame::LocalModule;
 namespace {
 
 constexpr const char* kCountKey = "floorReward";
-constexpr int kRewardCoins = 200;
 
 }  // namespace
 

@@ -21,6 +21,8 @@ protected:
         return mark == std::string::npos ? pattern : pattern.replace(mark, 1, kTestUser);
     }
 
+    void SetUp() override { game.saves.guarded.SetInt(KeyFor("moneyInGame@"), 0); }
+
     void Launch(SavedValues values = {}) {
         for (const auto& [pattern, value] : values) {
             game.saves.guarded.SetInt(KeyFor(pattern), value);

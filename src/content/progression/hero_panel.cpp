@@ -128,7 +128,8 @@ void AddHeader(SceneObject& page, HeroManager& hero) {
     Label(header, look.name, FromCorner(124, 12, {190, 40}), {.size = 30, .align = Align::Left});
     Picture(header, "signs/heart", FromCorner(124, 55, Vec2(32)));
     hero.hpText = Label(header, "", FromCorner(162, 55, {80, 32}), {.size = 24, .align = Align::Left});
-    ShowWhile(Label(header, look.motto, {{-104, 0}, {170, 60}, kRight}, kHint).Object(), [hero = Ref(hero)] { return hero->state != 0; });
+    ShowWhile(Label(header, look.motto, {{-104, 0}, {170, 60}, kRight}, kHint).Object(),
+              [hero = Ref(hero)] { return hero->state != 0; });
 }
 
 // It covers only the prices, so that the player can read what a hero does before paying for them.
