@@ -83,9 +83,8 @@ void AddTexts(SceneObject& panel, TalkManager& talk) {
     talk.talkText = AddTextPlate(panel, Surface::Panel, {.size = 25}, kSteel);
     talk.talkText->Object().Add<SpeakerName>();
 
-    const auto isNarrating = [talk = Ref(talk)] { return talk->talkIndex <= 1; };
-    ShowWhile(*talk.talkText0->Object().Parent(), isNarrating);
-    ShowWhile(*talk.talkText->Object().Parent(), [isNarrating] { return !isNarrating(); });
+    ShowWhile(*talk.talkText0->Object().Parent(), [talk = Ref(talk)] { return talk->talkIndex == 1; });
+    ShowWhile(*talk.talkText->Object().Parent(), [talk = Ref(talk)] { return talk->talkIndex > 1; });
 }
 
 // It asks for the first line at once and never pauses, so that every tap does something to be seen.

@@ -13,6 +13,7 @@ using namespace kit;
 
 namespace {
 
+constexpr float kDarkness = 0.6f;
 constexpr Vec2 kRoomAroundControl{12, 12};
 constexpr float kMirrorHandFrom = 180;  // right of the middle, where the hand would leave the screen
 
@@ -23,11 +24,19 @@ SceneObject& ButtonNamed(const SceneObject& root, std::string_view name) {
     throw std::logic_error(Format("The tutorial finds no button named {0}", name));
 }
 
-// Keeps its object over the control of the pointer's step, and goes when the pointer does.
+void Surround(SceneObject& frame, const SceneObject& target) {
+    const Box box = BoxIn(target, *frame.Parent());
+    frame.localPosition = {box.Centre(), 0};
+    frame.size = box.Size() + kRoomAroundControl;
+}
+
+// Keeps its object, and the tutorial button in it, over the control of the pointer's step. It goes when
+// the pointer does.
 class Spotlight : public Component {
 public:
-    Spotlight(TutoriaInMainUI& guide, SceneObject& heroButton)
+    Spotlight(TutoriaInMainUI& guide, SceneObject& heroButton, SceneObject& button)
         : pointer(guide),
+          button(button),
           controls{heroButton,
                    guide.basicButton_NALevelUp,
                    guide.heroMessageUI_Close,
@@ -39,12 +48,15 @@ public:
 private:
     void LateUpdate() override {
         if (!pointer || pointer->Object().IsDoomed()) return Object().Hide();
-        const Box control = BoxIn(*controls.at(pointer->step), *Object().Parent());
-        Object().localPosition = {control.Centre(), 0};
-        Object().size = control.Size() + kRoomAroundControl;
+        const SceneObject& control = *controls.at(pointer->step);
+        // A price means nothing without the tile that says what it buys.
+        const bool isPrice = &control == pointer->basicButton_NALevelUp.Get();
+        Surround(Object(), isPrice ? *control.Parent() : control);
+        Surround(*button, control);
     }
 
     Ref<TutoriaInMainUI> pointer;
+    Ref<SceneObject> button;
     std::array<Ref<SceneObject>, 7> controls;
 };
 
@@ -74,14 +86,14 @@ SceneObject& BuildHomeTutorial(const HomeScene& scene) {
     scene.ui.shadow = shadow;
 
     SceneObject& spotlight = Group(shadow, "Spotlight", {});
-    DimAround(spotlight);
+    DimAround(spotlight, kDarkness);
+    Shade(spotlight, 0);
     Button& button = BareButton(spotlight, "TutorialButton", {});
-    button.Object().Stretch();
     GlowingFrame(*button.face);
 
     SceneObject& heroButton = ButtonNamed(scene.root, "HeroButton");
     TutoriaInMainUI& pointer = AddPointer(scene, shadow, heroButton);
-    spotlight.Add<Spotlight>(pointer, heroButton);
+    spotlight.Add<Spotlight>(pointer, heroButton, button.Object());
     button.onClick.Add(Bind(pointer, &TutoriaInMainUI::TutorialButton));
     return spotlight;
 }

@@ -17,22 +17,26 @@ constexpr float kPortraitOverlap = 6;  // hidden behind the plate's rim
 constexpr Vec2 kBoxSize = kPlateSize + Vec2(0, kPortraitSize - kPortraitOverlap);
 
 // Around the control that is pointed at; below it is the hand.
-constexpr float kRoomAbove = 14;
-constexpr float kRoomBelow = 50;
+constexpr Vec2 kRoomAbove{0, 14};
+constexpr Vec2 kRoomBelow{0, 50};
 
-// Moves its object up or down from its parent's place just far enough to leave the spotlight free.
+// Moves its object up or down from its parent's place just far enough to leave the spotlight free. It then
+// stays there, so as not to hide what the last tap did, until it is in the way again or the parent moves.
 class StepAside : public Component {
 public:
     StepAside(SceneObject& spotlight, SceneObject& screen) : spotlight(spotlight), screen(screen) {}
 
 private:
-    void LateUpdate() override { Object().localPosition.y = spotlight->IsShown() ? Distance() : 0; }
-
-    float Distance() const {
+    void LateUpdate() override {
+        if (!spotlight->IsShown()) return;
+        const Box lit = BoxIn(*spotlight, *screen);
         const Box rest = BoxIn(*Object().Parent(), *screen);
-        Box kept = BoxIn(*spotlight, *screen);
-        kept.max.y += kRoomAbove;
-        kept.min.y -= kRoomBelow;
+        if (rest == lastRest && !BoxIn(Object(), *screen).Overlaps(lit)) return;
+        lastRest = rest;
+        Object().localPosition.y = WayOut(rest, {lit.min - kRoomBelow, lit.max + kRoomAbove});
+    }
+
+    float WayOut(const Box& rest, const Box& kept) const {
         if (!rest.Overlaps(kept)) return 0;
         const float up = kept.max.y - rest.min.y;
         return rest.max.y + up <= screen->Rect().max.y ? up : kept.min.y - rest.max.y;
@@ -40,6 +44,7 @@ private:
 
     Ref<SceneObject> spotlight;
     Ref<SceneObject> screen;
+    Box lastRest;
 };
 
 }  // namespace

@@ -8,18 +8,17 @@ SceneObject& TappingHand(SceneObject& parent) {
     constexpr float kSize = 68;
     constexpr float kSeconds = 0.8f;
     SceneObject& hand = Group(parent, "Hand", {});
-    Bob(Picture(hand, "ui/pointer", {{40, -42}, Vec2(kSize)}).Object(), 0.14f, kSeconds);
+    Bob(Picture(hand, "ui/pointer", {{44, -48}, Vec2(kSize)}).Object(), 0.14f, kSeconds);
     return hand;
 }
 
 void GlowingFrame(SceneObject& parent) {
     SceneObject& frame = Plate(parent, Surface::Highlight, {}).Object();
     frame.Stretch(Vec2(-6));
-    Glow(frame, 0.6f, 0.8f);
+    Glow(frame, 0.7f, 0.8f);
 }
 
-void DimAround(SceneObject& parent) {
-    constexpr float kDarkness = 0.6f;
+void DimAround(SceneObject& parent, float darkness) {
     constexpr float kReach = 1300;  // past the edge of the tallest screen, from anywhere on it
     struct Side {
         Vec2 from;
@@ -34,7 +33,7 @@ void DimAround(SceneObject& parent) {
         {kBottomRight, kTopRight, kLeft, {kReach, 0}},
     };
     for (const Side& side : kSides) {
-        SceneObject& shade = Shade(parent, kDarkness).Object();
+        SceneObject& shade = Shade(parent, darkness).Object();
         shade.anchorMin = side.from;
         shade.anchorMax = side.to;
         shade.pivot = side.pivot;

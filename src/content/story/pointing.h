@@ -10,7 +10,7 @@ SceneObject& TappingHand(SceneObject& parent);
 void GlowingFrame(SceneObject& parent);
 
 // Dims the whole screen but for the parent's rectangle.
-void DimAround(SceneObject& parent);
+void DimAround(SceneObject& parent, float darkness);
 
 // The rectangle of `object` in the coordinates of `space`.
 Box BoxIn(const SceneObject& object, const SceneObject& space);

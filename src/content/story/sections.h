@@ -6,7 +6,7 @@
 void BuildBackstory(const HomeScene& scene);
 void BuildDialogue(const HomeScene& scene);
 void BuildTutorialBoard(const HomeScene& scene);
-// Returns the frame that lies around the control to tap next.
+// Returns the part of the screen that it leaves lit.
 SceneObject& BuildHomeTutorial(const HomeScene& scene);
 // The box steps aside for `spotlight` while that is shown.
 void BuildInstructionBox(const HomeScene& scene, SceneObject& spotlight);

@@ -12,6 +12,8 @@ using namespace kit;
 
 namespace {
 
+constexpr float kDarkness = 0.26f;  // slight, for the player is to watch what the cards do
+
 // A flamethrower draws its direction when it starts; this starts right after it and overrules the draw.
 class FixedAim : public Component {
 public:
@@ -66,6 +68,7 @@ void BuildTutorialBoard(const HomeScene& scene) {
     mark.layer = layer::kMarkers;
     scene.game.tutorialShadow = mark;
     SceneObject& card = Group(PixelSpace(mark), "Highlight", {.size = Vec2(Cards::cardX * kPixelsPerUnit)});
+    DimAround(card, kDarkness);
     GlowingFrame(card);
     // From the lower left, where a card shows no number.
     TappingHand(card).localScale.x = -1;
