@@ -10,6 +10,7 @@
 #include "framework/ads/admob_manager.h"
 #include "framework/language/language_manager.h"
 #include "screens/ui_manager.h"
+#include "screens/widgets/ui_fit_manager.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void BuildServices(SceneObject& root) {
 
 HomeScene BuildSkeleton(SceneObject& root) {
     Camera& camera = kit::MainCamera(root);
+    camera.Object().Add<UIFitManager>().mainCamera = camera;
     BuildServices(root);
     auto& game = root.AddChild("GameManager").Add<GameManager>();
     SceneObject& canvas = kit::Canvas(root, layer::kInterface);

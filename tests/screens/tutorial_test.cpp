@@ -81,6 +81,8 @@ TEST_P(NewPlayer, IsLedFromTheLaunchIntoTheFirstStage) {
     game.Wait(1);
     EXPECT_EQ(TalkManager::instance->talkIndex, 0);
     game.Tap("CloseIntroduction");
+    game.Wait(0.2f);
+    EXPECT_EQ(TalkManager::instance->word, Talk::GetData(1)->front().say);
     for (int taps = 0; taps < 20 && game.Find("conversationUI"); ++taps)
         game.Tap(Vec2(5, 5));
     ASSERT_TRUE(game.WaitUntil([&] { return HeroCard::instance && !game.Find("UI_HeroTran"); }));
@@ -88,7 +90,8 @@ TEST_P(NewPlayer, IsLedFromTheLaunchIntoTheFirstStage) {
     EXPECT_EQ(Manager().level, 1);
     EXPECT_FALSE(Manager().isInTutorial);
     EXPECT_EQ(BoardFault(), "");
-    EXPECT_EQ(game.Get("home").FindAll<Cards>(true).size(), kAllCells.size());
+    EXPECT_TRUE(Manager().cavePrefabs->Children().empty());
+    EXPECT_EQ(Manager().otherPrefabs->Children().size(), kAllCells.size() - 1);
 
     game.Restart();
     TapThroughLogin(game);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Tr kTitle{"序章", "序章", "Prologue"};
 constexpr Tr kBegin{"踏上征途", "踏上征途", "Set sail"};
-constexpr Place kButtonPlace{{0, 84}, {280, 72}, kBottom};
+constexpr Place kButtonPlace{{0, 58}, {280, 68}, kBottom};
 
 void AddRain(SceneObject& panel) {
     Group(panel, "Rain", {})
@@ -49,8 +49,8 @@ void BuildBackstory(const HomeScene& scene) {
     Backdrop(panel, "scenery/backstory");
     AddRain(panel);
     Label(panel, kTitle, {{0, 410}, {400, 56}}, {.size = 40, .color = kGold});
-    Text& text = Label(panel, "", {{0, 150}, {444, 420}},
-                       {.size = 25, .color = kBone, .align = Align::Left, .wraps = true});
+    Text& text = Label(panel, "", {{-4, 140}, {424, 440}},
+                       {.size = 24, .color = kBone, .align = Align::Left, .wraps = true});
     text.style.lineHeight = 1.5f;
     text.style.verticalAlign = VerticalAlign::Top;
     backstory.backstoryText = text;

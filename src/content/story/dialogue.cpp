@@ -24,6 +24,9 @@ constexpr std::array<Tr, 5> kRegions{{
 constexpr Tr kGoOn{"点击继续", "點擊繼續", "Tap to continue"};
 constexpr Tr kSkip{"跳过", "跳過", "Skip"};
 
+// Too short to be noticed, and long enough to find out whether the introduction has opened too.
+constexpr float kOpeningSeconds = 0.04f;
+
 constexpr Vec2 kPlateSize{520, 214};
 constexpr Place kPlatePlace{{0, 14 + kPlateSize.y / 2}, kPlateSize, kBottom};
 constexpr Place kTextPlace{{0, 14}, kPlateSize - Vec2(60, 72)};
@@ -68,7 +71,7 @@ Text& AddTextPlate(SceneObject& panel, Surface surface, TextLook look, Color hin
     Label(hint, kGoOn, {{-114, 0}, {200, 24}},
           {.size = 16, .color = hintColor, .align = Align::Right, .outlined = look.outlined});
     Picture(hint, "icons/next", {.size = Vec2(20)});
-    Glow(hint, 0.55f);
+    Glow(hint, 0.7f);
 
     look.align = Align::Left;
     look.wraps = true;
@@ -92,7 +95,8 @@ void AddCutScene(const HomeScene& scene, SceneObject& panel) {
     SceneObject& cutScene = Group(panel, "CutScene", {});
     auto& events = cutScene.Add<AnimationEventTest>();
     events.animator = cutScene.Add<Animator>();
-    events.animator->AddState("Opening", {.events = {{0, Bind(events, &AnimationEventTest::ShowText)}}});
+    const AnimationEvent firstLine{kOpeningSeconds, Bind(events, &AnimationEventTest::ShowText)};
+    events.animator->AddState("Opening", {.length = 2 * kOpeningSeconds, .events = {firstLine}});
 
     // The very first dialogue opens beneath the introduction, and waits until that has been read.
     WhileShown(panel, [animator = events.animator, ui = Ref(scene.ui)] {
