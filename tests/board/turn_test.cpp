@@ -1,0 +1,244 @@
+// The grid, the ways in which input reaches a card, the input lock and the world's turn.
+#include <gtest/gtest.h>
+
+#include "board/cards/board_cards.h"
+#include "content/cards/card_face.h"
+#include "play/board_invariants.h"
+#include "play/run_fixture.h"
+
+namespace {
+
+constexpr float kStroke = 90;
+
+Cell HeroCell() {
+    return HeroCard::instance->GetCell();
+}
+
+bool IsLocked() {
+    return static_cast<bool>(GameManager::instance->ismoving);
+}
+
+void CloseInformation(Game& game) {
+    game.Tap("showCardMessagePanel/Dialog/Panel/Buttons/Close");
+}
+
+TEST(Grid, EveryCellSurvivesTheWayToTheWorldAndBack) {
+    for (const Cell cell : kAllCells) {
+        const Vec2 world = Cards::GridToWorld(cell);
+        EXPECT_EQ(Cards::WorldToGrid(world.x, world.y), Vec2(cell.x, cell.y));
+    }
+}
+
+TEST(Input, TapsSwipesAndKeysLeadToTheNeighbour) {
+    struct Way {
+        Direction direction;
+        Vec2 stroke;
+        KeyCode key;
+    };
+    const Cell start{2, 2};
+    RunFixture run;
+    for (const Way& way :
+         {Way{Direction::Up, {0, -kStroke}, KeyCode::W}, Way{Direction::Down, {0, kStroke}, KeyCode::S},
+          Way{Direction::Left, {-kStroke, 0}, KeyCode::A}, Way{Direction::Right, {kStroke, 0}, KeyCode::D}}) {
+        const Cell target = start + Offset(way.direction);
+        // The swipe begins on the opposite neighbour, which must not take it for a tap.
+        const std::function<void()> gestures[] = {
+            [&] { run.Tap(CellPoint(target)); }, [&] { run.Key(way.key); },
+            [&] { run.Swipe(CellPoint(start + Offset(Opposite(way.direction))), way.stroke); }};
+        for (const auto& gesture : gestures) {
+            run.Lay({". . . .", ". H . ."});
+            gesture();
+            ASSERT_TRUE(run.Settle());
+            EXPECT_EQ(HeroCell(), target);
+            EXPECT_EQ(BoardFault(), "");
+        }
+    }
+}
+
+TEST(Input, GesturesThatLeadNowhereNeitherMoveTheHeroNorSwallowTheNextTap) {
+    RunFixture run;
+    const Vec2 far = CellPoint({3, 3});
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"a tap out of reach", [&] { run.Tap(far); }},
+        {"a tap on the diagonal", [&] { run.TapCell(2, 2); }},
+        {"a key towards the edge", [&] { run.Key(KeyCode::W); }},
+        {"a swipe towards the edge",
+         [&] {
+             run.Swipe(far, {-kStroke, 0});
+         }},
+        {"a slanted swipe",
+         [&] {
+             run.Swipe(far, {-kStroke, -kStroke});
+         }},
+        {"a drag off a button",
+         [&] {
+             run.Press(run.Get("Skill3"));
+             run.MoveTo({330, 700});
+             run.Release();
+             run.Wait(1);
+         }},
+        {"a swipe under the settings",
+         [&] {
+             run.Tap("PauseButton");
+             run.Swipe({20, 900}, {kStroke, 0});
+             run.Key(KeyCode::D);
+             run.Tap("Resume");
+         }},
+        {"a long press",
+         [&] {
+             run.LongPress(run.At(2, 1)->Object());
+             CloseInformation(run);
+         }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        SCOPED_TRACE(name);
+        run.Lay({"H"});
+        gesture();
+        EXPECT_FALSE(IsLocked());
+        run.Play(2, 1);
+        EXPECT_EQ(HeroCell(), (Cell{2, 1}));
+    }
+}
+
+TEST(Input, AMoveTakesHalfASecondAndLongerWithAFollower) {
+    RunFixture run;
+    for (const auto& [row, seconds] : {std::pair{". H . .", 0.5}, std::pair{"e9 H . .", 0.72}}) {
+        run.Lay({row});
+        run.TapCell(3, 1);
+        const double start = run.world->clock.time;
+        run.Swipe(CellPoint({3, 3}), {0, kStroke});  // dropped, not queued
+        ASSERT_TRUE(run.Settle());
+        EXPECT_NEAR(run.world->clock.time - start, seconds, 0.05);
+        run.Wait(1);
+        EXPECT_EQ(HeroCell(), (Cell{3, 1}));
+    }
+    EXPECT_TRUE(run.At<EnemyCards>(2, 1));
+}
+
+TEST(InputLock, APanelAndAMoveDoNotOpenTheBoardUnderEachOther) {
+    RunFixture run;
+    run.Lay({"H"});
+    run.TapCell(2, 1);
+    run.Tap("PauseButton");
+    run.Tap("Resume");
+    EXPECT_TRUE(IsLocked());
+
+    run.Tap("PauseButton");
+    run.Wait(2);
+    EXPECT_TRUE(IsLocked());
+    run.Tap("Resume");
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST(Skills, ATapCastsOnlyAReadyAndUnsealedSkillAndALongPressExplainsIt) {
+    RunFixture run;
+    run.Lay({"H"});
+    HeroCard& hero = run.Hero();
+    run.Tap("Skill1");
+    hero.skillCD = hero.skillCD_Set;
+    hero.IsSealed();
+    run.Tap("Skill1");
+    hero.Unsealing();
+
+    run.LongPress(run.Get("Skill1"));
+    EXPECT_TRUE(run.Shows(run.Manager().skill1Message));
+    CloseInformation(run);
+    EXPECT_EQ(hero.attackPower, 0);
+
+    run.Tap("Skill1");
+    EXPECT_GT(hero.attackPower, 0);
+    EXPECT_TRUE(run.Settle());
+}
+
+// Takes another enemy off the board in its turn.
+struct Bully : EnemyCards {
+    void UpdateTextAfter() override {
+        ++turns;
+        if (victim && !victim->IsLeaving()) victim->DieAnim();
+    }
+
+    int turns = 0;
+    Ref<Cards> victim;
+
+private:
+    void Start() override {}
+};
+
+TEST(WorldTurn, ACardActsOnceEvenWhenOthersLeaveDuringItsPass) {
+    RunFixture run;
+    run.Lay({"H . . .", ". . . .", "e . . ."});
+    const Template recipe{"Bully",
+                          [](SceneObject& root) { CardFace(root.Add<Bully>(), 0, CardFamily::Enemy); }};
+    Bully& older = run.Put<Bully>(3, 4, recipe);
+    Bully& newer = run.Put<Bully>(4, 4, recipe);
+    newer.victim = run.At(1, 3);
+    run.Play(2, 1);
+    EXPECT_EQ(older.turns, 1);
+    EXPECT_EQ(newer.turns, 1);
+}
+
+TEST(Leaving, ACardThatIsHitAgainAndAgainLeavesOneCardBehind) {
+    RunFixture run;
+    for (const std::string kind :
+         {"e1", "1023:1", "1028:1", "w", "p", "x", "c", "b", "r", "s", "f", "C", "F", "T"}) {
+        for (const bool tapped : {false, true}) {
+            if (tapped && kind == "F") continue;  // its panel waits for the player
+            SCOPED_TRACE(kind + (tapped ? " after a tap" : ""));
+            run.Lay({"H " + kind});
+            run.Hero().hp = run.Hero().maxHp = 999;
+            const Ref<Cards> card = run.At(2, 1);
+            if (tapped) run.TapCell(2, 1);
+            for (int step = 0; step < 3 && card; ++step) {
+                card->BeHit_Boom(5);
+                card->BeHit_Other(5);
+                card->BeHit_Boom(5);
+                run.Step();
+            }
+            ASSERT_TRUE(run.Settle());
+            EXPECT_EQ(BoardFault(), "");
+            run.Wait(1.5f);
+            EXPECT_EQ(BoardFault(), "");
+        }
+    }
+    EXPECT_EQ(run.log.errors, std::vector<std::string>{});
+}
+
+// The kind that the generator makes of these two draws, beside the given cards.
+template <class Kind>
+bool Generates(RunFixture& run, std::string_view row, int category, int lastKind = 0, int kind = 0) {
+    run.Lay({"H e . .", row});
+    run.random.Rig(1, 100, category);
+    if (lastKind > 0) run.random.Rig(0, lastKind, kind);
+    GameManager& manager = run.Manager();
+    Cards& card = manager.InsCards(Cards::GridToWorld(9, 9), manager.otherPrefabs);
+    card.RemoveCard();
+    return dynamic_cast<Kind*>(&card) != nullptr;
+}
+
+TEST(Generator, DrawsByThresholdAndGivesWayWhereAKindIsPlentiful) {
+    RunFixture run;
+    EXPECT_TRUE(Generates<EnemyCards>(run, "", 29));
+    EXPECT_TRUE(Generates<ArmsCards>(run, "", 30));
+    EXPECT_TRUE(Generates<ArmsCards>(run, "w w", 50));
+    EXPECT_FALSE(Generates<ArmsCards>(run, "w w w", 50));
+    EXPECT_TRUE(Generates<PoisonCards>(run, "x", 51, 2, 2));
+    EXPECT_TRUE(Generates<BloodCards>(run, "x x", 60, 2, 2));
+    EXPECT_TRUE(Generates<BoomCard>(run, "b", 61, 3, 3));
+    EXPECT_TRUE(Generates<StabsCards>(run, "b b", 75, 3, 3));
+    EXPECT_TRUE(Generates<FateCards>(run, "F C C C", 76, 3, 0));
+    EXPECT_TRUE(Generates<BusinessCards>(run, "F F", 85, 3, 0));
+    EXPECT_TRUE(Generates<RollCards>(run, "S", 85, 3, 1));
+    EXPECT_FALSE(Generates<BlankCards>(run, "", 86));
+}
+
+TEST(Generator, TheSecondCardOnABoardWithoutEnemiesIsAnEnemy) {
+    RunFixture run;
+    run.Lay({"H"});
+    run.Manager().noEnemyCD = 0;
+    run.random.Rig(1, 100, 40);
+    run.random.Rig(1, 100, 40);
+    EXPECT_FALSE(run.Manager().InsCards({9, 9}, run.Manager().otherPrefabs).IsEnemy());
+    EXPECT_TRUE(run.Manager().InsCards({9, 9}, run.Manager().otherPrefabs).IsEnemy());
+}
+
+}  // namespace
