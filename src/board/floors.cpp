@@ -1,6 +1,7 @@
 // From one floor to the next: the stairs, the banner, the boss and the fresh board.
 #include "board/cards/cards.h"
 #include "board/game_manager.h"
+#include "board/music_manager.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/base/log.h"
 #include "engine/ports/random.h"
@@ -32,6 +33,7 @@ void GameManager::LevelUp() {
         return GameWinTransfer->Show();
     }
 
+    MusicManager::PlayEffectSound(MusicManager::a_NextFloor);
     ++floor;
     StartSequence(LevelUpAnim());
     ShowFloor();

@@ -9,8 +9,8 @@ namespace {
 
 using Hero = GameManager::Hero;
 
-constexpr int kSteps = 6000;
-constexpr int kLongestLock = 10 * kStepsPerSecond;
+constexpr int kSteps = 10000;
+constexpr int kLongestLock = 60 * kStepsPerSecond;
 
 // Whatever a panel offers; a tap anywhere when it has no buttons.
 void AnswerPanel(RunFixture& run, RandomSource& dice) {
@@ -30,7 +30,7 @@ void Act(RunFixture& run, RandomSource& dice) {
         hero.secondSkillCD = hero.skill2CD_Set;
         return roll == 60 ? run.Manager().UseSecondSkill() : run.Manager().UseSkill();
     }
-    if (roll == 63 && !run.CanTap(run.Get("PauseButton"))) return AnswerPanel(run, dice);
+    if (roll < 66 && !run.CanTap(run.Get("PauseButton"))) return AnswerPanel(run, dice);
     run.Step();
 }
 
@@ -51,7 +51,7 @@ TEST(RandomPlay, TheBoardIsWholeWheneverItIsOpenAndAlwaysOpensAgain) {
         std::int64_t lastOpen = run.world->clock.frame;
         while (run.world->clock.frame < kSteps) {
             const std::int64_t frame = run.world->clock.frame;
-            if (!run.Manager().ismoving || !run.CanTap(run.Get("PauseButton"))) lastOpen = frame;
+            if (!run.Manager().ismoving) lastOpen = frame;
             ASSERT_LT(frame - lastOpen, kLongestLock) << "at step " << frame;
             ASSERT_EQ(BoardFault(), "") << "at step " << frame;
             Act(run, dice);

@@ -45,12 +45,12 @@ int MakePicks(RunFixture& run) {
     int picks = 0;
     for (int step = 0; step < 30 * kStepsPerSecond && run.Manager().ismoving; ++step) {
         const auto cards = Shown<StrengthenCard>(run);
-        if (cards.empty() || !run.CanTap(cards[0]->Object())) {
+        if (cards.empty() || !cards[0]->comfirmButton->Object().IsShown()) {
             run.Step();
             continue;
         }
         const Ref<StrengthenCard> card = cards[0];
-        run.Tap(card->Object());
+        run.Tap(card->comfirmButton->Object());
         if (run.WaitUntil([&] { return !card || !run.Manager().ismoving; }, 1)) ++picks;
     }
     return picks;
@@ -64,6 +64,7 @@ TEST(Stage, IsWonOnItsLastStairsAndPaysOnce) {
 
     TakeStairs(run);
     EXPECT_TRUE(run.Shows("-floor2/3-"));
+    EXPECT_EQ(run.audio.effects.back(), "effects/next_floor");
     ASSERT_TRUE(run.Settle());
     EXPECT_EQ(BoardFault(), "");
     EXPECT_FALSE(FindWithTag(Cards::bossTag));
@@ -181,15 +182,18 @@ TEST(TearDown, ARestartAtAnyMomentGivesAFreshBoardThatNothingOldDisturbs) {
 TEST(TearDown, GoingHomeLeavesNothingOfTheRun) {
     Game game;
     LogIn(game);
-    game.Wait(3);
-    const std::size_t objects = game.world->ObjectCount();
-    StartRun(game);
-    LayBoard(game, {"H >"});
-    game.Tap(CellPoint({2, 1}));
-    game.Tap("PauseButton");
-    game.Tap("settingUI_GameUI/Dialog/Panel/Buttons/Home");
-    game.Wait(5);
-    EXPECT_EQ(game.world->ObjectCount(), objects);
+    const auto leaveUnderTheBanner = [&game] {
+        StartRun(game);
+        LayBoard(game, {"H >"});
+        game.Tap(CellPoint({2, 1}));
+        game.Tap("PauseButton");
+        game.Tap("settingUI_GameUI/Dialog/Panel/Buttons/Home");
+        game.Wait(5);
+        return game.world->ObjectCount();
+    };
+    const std::size_t objects = leaveUnderTheBanner();
+    EXPECT_EQ(leaveUnderTheBanner(), objects);
+    EXPECT_TRUE(game.world->Root().FindAll<Cards>().empty());
     EXPECT_EQ(game.audio.music, "music/home");
     EXPECT_EQ(game.log.errors, std::vector<std::string>{});
 }

@@ -11,8 +11,8 @@ namespace {
 constexpr Tr kRevived{"复活！", "復活！", "Revived!"};
 
 // An emblem in rays of light over a ribbon. It lets presses through. Returns the ribbon's text.
-Text& Banner(SceneObject& root, Sprite emblem, const kit::Wording& wording) {
-    SceneObject& banner = kit::Group(root, "Banner", {{0, BoardLift() - 44}});
+Text& Banner(SceneObject& root, Vec2 at, Sprite emblem, const kit::Wording& wording) {
+    SceneObject& banner = kit::Group(root, "Banner", {at});
     kit::RiseIn(banner);
     constexpr Vec2 kEmblem{0, 86};
     Image& rays = kit::Picture(banner, "ui/rays", {kEmblem, Vec2(300)});
@@ -31,10 +31,13 @@ void BuildRunBanners(const HomeScene& scene) {
     SceneObject& floor = kit::Hidden(kit::Screen(scene.gamingUI, "levelUpPanel", layer::kInterface + 1));
     kit::Shade(floor, 0.45f).blocksPointer = false;
     scene.game.levelUpPanel = floor;
-    scene.game.levelUpText = Banner(floor, "items/stairs", {});
+    scene.game.levelUpText = Banner(floor, {0, BoardLift() - 44}, "items/stairs", {});
 
     SceneObject& revival = kit::Hidden(kit::Screen(scene.gamingUI, "reliveSign", layer::kInterface + 1));
     revival.Add<ReliveSign>();
-    Banner(revival, "signs/revive", kRevived);
+    // Small and above the board, where play goes on at once.
+    SceneObject& above = kit::Group(revival, "Above", {{0, BoardLift() + 268}});
+    above.localScale = {0.7f, 0.7f, 1};
+    Banner(above, Vec2(0), "signs/revive", kRevived);
     scene.ui.reliveSign = revival;
 }

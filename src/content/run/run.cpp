@@ -2,14 +2,12 @@
 
 #include "board/music_manager.h"
 #include "engine/scene/scene_object.h"
-#include "screens/run/run_display.h"
 
 void BuildRun(const HomeScene& scene) {
     scene.gameScripts.AddChild("MusicManager").Add<MusicManager>();
-    auto& display = scene.gamingUI.Add<RunDisplay>();
     BuildBoardPlace(scene);
-    BuildTopBar(scene, display);
-    BuildSkillBar(scene, display);
+    BuildTopBar(scene);
+    BuildSkillBar(scene);
     BuildRunBanners(scene);
     BuildRunPanels(scene);
 }

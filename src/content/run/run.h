@@ -3,13 +3,11 @@
 
 #include "content/home_scene.h"
 
-class RunDisplay;
-
-void BuildBoardPlace(const HomeScene& scene);                     // maps, tray, card parents, swipes
-void BuildTopBar(const HomeScene& scene, RunDisplay& display);    // pause button, stage, floor and purse
-void BuildSkillBar(const HomeScene& scene, RunDisplay& display);  // skill buttons and the hero's avatar
-void BuildRunBanners(const HomeScene& scene);                     // a new floor, a revival
-void BuildRunPanels(const HomeScene& scene);                      // settings and card information
+void BuildBoardPlace(const HomeScene& scene);  // maps, tray, card parents, swipes
+void BuildTopBar(const HomeScene& scene);      // pause button, stage, floor and purse
+void BuildSkillBar(const HomeScene& scene);    // skill buttons and the hero's avatar
+void BuildRunBanners(const HomeScene& scene);  // a new floor, a revival
+void BuildRunPanels(const HomeScene& scene);   // settings and card information
 
 // How far the board's middle lies above the screen's, in pixels.
 float BoardLift();

@@ -1,6 +1,8 @@
 // The two panels that the player opens during a run: its settings, and what a card or a skill does.
+#include "board/game_manager.h"
 #include "board/music_manager.h"
 #include "content/kit/dialog.h"
+#include "content/kit/live.h"
 #include "content/run/run.h"
 #include "screens/run/show_card_message.h"
 #include "screens/ui_manager.h"
@@ -14,29 +16,18 @@ constexpr Tr kResume{"继续游戏", "繼續遊戲", "Resume"};
 constexpr Tr kRestart{"重新开始", "重新開始", "Restart"};
 constexpr Tr kHome{"返回主页", "返回主頁", "Home"};
 constexpr Tr kForfeit{"重新开始或返回主页会失去本局的金币。", "重新開始或返回主頁會失去本局的金幣。",
-                      "Restarting or going home forfeits the coins of this run."};
+                      "Restart and Home forfeit this run's coins."};
 constexpr Tr kHint{"长按卡牌或技能可查看说明。", "長按卡牌或技能可查看說明。",
                    "Hold a card or a skill to read what it does."};
 constexpr Tr kGotIt{"知道了", "知道了", "Got it"};
 
 constexpr kit::TextLook kSmallPrint{.size = 16, .color = kit::kSteel};
 
-// Crosses a switch's icon out while the switch is off.
-class OffSign : public Component {
-public:
-    OffSign(SceneObject& sign, int MusicManager::*state) : sign(sign), state(state) {}
-
-private:
-    void LateUpdate() override { sign->SetActive(*MusicManager::instance.*state == MusicManager::kOff); }
-
-    Ref<SceneObject> sign;
-    int MusicManager::*state;
-};
-
+// The button's icon is crossed out while the switch is off.
 void MakeSwitch(Button& button, int MusicManager::*state, void (MusicManager::*toggle)()) {
     SceneObject& icon = *button.face->Children().front();
     SceneObject& sign = kit::Picture(icon, "icons/off", {.size = icon.size * 1.15f}).Object();
-    button.Object().Add<OffSign>(sign, state);
+    kit::ShowWhile(sign, [state] { return *MusicManager::instance.*state == MusicManager::kOff; });
     button.onClick.Add([toggle] { (*MusicManager::instance.*toggle)(); });
 }
 
@@ -53,7 +44,9 @@ void BuildSettings(SceneObject& root, UIManager& ui) {
     kit::ButtonRow ways = dialog.ButtonRow();
     ways.Add("Restart", kRestart, kit::Plain, "icons/restart").onClick.Add(Bind(ui, &UIManager::GameRestart));
     ways.Add("Home", kHome, kit::Plain, "icons/home").onClick.Add(Bind(ui, &UIManager::ExitGame));
-    dialog.Paragraph(kForfeit, 2, kSmallPrint);
+    // The endless mode's gems are safe from the moment they are picked up.
+    kit::ShowWhile(dialog.Paragraph(kForfeit, 1, kSmallPrint).Object(),
+                   [] { return !GameManager::instance->IsEndless(); });
 
     const auto resume = Bind(ui, &UIManager::ChooseSetting_GameUI_Exit);
     dialog.ButtonRow().Add("Resume", kResume, kit::Primary, "icons/play").onClick.Add(resume);

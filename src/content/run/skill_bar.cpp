@@ -3,9 +3,11 @@
 
 #include "board/game_manager.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "content/run/run.h"
-#include "screens/run/run_display.h"
+#include "creatures/hero/hero_card.h"
+#include "creatures/hero/hero_manager.h"
 #include "screens/run/skill_manager.h"
 #include "screens/ui_manager.h"
 
@@ -42,6 +44,19 @@ struct SkillSlot {
     Ref<Text> name;
     Ref<Text> level;
 };
+
+bool IsReady(int HeroCard::*counter, int HeroCard::*target) {
+    if (!GameManager::instance->IsRunUnderWay()) return false;
+    const HeroCard& hero = *HeroCard::instance;
+    return !hero.isSealing && hero.*counter == hero.*target;
+}
+
+bool LacksFourthSkill() {
+    // In the order of GameManager::Hero.
+    const std::array managers{WaHManager::instance, AsHManager::instance, FiHManager::instance,
+                              PhHManager::instance, FaHManager::instance};
+    return managers.at(static_cast<std::size_t>(GameManager::instance->hero))->skill4State == 0;
+}
 
 Sprite FaceOf(int skill) {
     return skill < kActiveSkills ? "cards/card_hero" : "cards/card_path";
@@ -91,6 +106,26 @@ void AddCooldown(SceneObject& face, Ref<Image>& shade, Ref<Text>& count, Ref<Sce
     flash = kit::Hidden(white.Object());
 }
 
+void AddSkills(SceneObject& bar, GameManager& game, UIManager& ui) {
+    const std::array names{&game.skill1NameText, &game.skill2NameText, &game.skill3NameText,
+                           &game.skill4NameText};
+    const std::array levels{&game.skill1LevelText, &game.skill2LevelText, &game.skill3LevelText,
+                            &game.skill4LevelText};
+    std::array<SkillSlot, kSkills> slots;
+    for (int skill = 0; skill < kSkills; ++skill) {
+        slots[skill] = AddSlot(bar, ui, skill);
+        *names[skill] = slots[skill].name;
+        *levels[skill] = slots[skill].level;
+    }
+    AddCooldown(*slots[0].face, game.skillCDProgressBar, game.skillCDText, game.skillReady,
+                game.skillToWhite);
+    AddCooldown(*slots[1].face, game.secondSkillCDProgressBar, game.secondSkillCDText, game.secondSkillReady,
+                game.secondSkillToWhite);
+    kit::ShowWhile(*game.skillReady, [] { return IsReady(&HeroCard::skillCD, &HeroCard::skillCD_Set); });
+    kit::ShowWhile(*game.secondSkillReady,
+                   [] { return IsReady(&HeroCard::secondSkillCD, &HeroCard::skill2CD_Set); });
+}
+
 // A sign on a dimmed skill.
 void AddCover(SceneObject& cover, int skill, Sprite sign, float size) {
     SceneObject& spot = kit::Group(cover, "Cover", InColumn(skill, kButtonRow, kFace.size));
@@ -98,18 +133,29 @@ void AddCover(SceneObject& cover, int skill, Sprite sign, float size) {
     kit::Picture(spot, sign, {{0, 4}, Vec2(size)});
 }
 
+void AddCovers(SceneObject& bar, GameManager& game) {
+    game.sealSign = kit::Hidden(kit::Screen(bar, "sealSign"));
+    for (int skill = 0; skill < kActiveSkills; ++skill) {
+        AddCover(*game.sealSign, skill, "signs/seal", 70);
+    }
+    SceneObject& lock = kit::Screen(bar, "FourthSkillLock");
+    AddCover(lock, kSkills - 1, "icons/lock", 40);
+    kit::ShowWhile(lock, LacksFourthSkill);
+}
+
 void AddAvatars(SceneObject& bar, GameManager& game) {
+    const kit::Place place{{58, 225}, Vec2(66), kit::kBottomLeft};
+    SceneObject& frame = kit::Picture(bar, "cards/card_hero", place).Object();
     for (const std::string hero : {"assassin", "fire", "pharmacist", "warrior"}) {
-        Image& avatar =
-            kit::Picture(bar, "heroes/" + hero + "_avatar", {{60, 218}, Vec2(72), kit::kBottomLeft});
-        avatar.Object().SetActive(hero == "warrior");  // the tutorial's hero is never chosen
-        game.heroAV.emplace_back(avatar.Object());
+        SceneObject& avatar = kit::Picture(frame, "heroes/" + hero + "_avatar", {{0, 2}, Vec2(56)}).Object();
+        avatar.SetActive(hero == "warrior");  // the tutorial's hero is never chosen
+        game.heroAV.emplace_back(avatar);
     }
 }
 
 }  // namespace
 
-void BuildSkillBar(const HomeScene& scene, RunDisplay& display) {
+void BuildSkillBar(const HomeScene& scene) {
     GameManager& game = scene.game;
     SceneObject& bar = kit::Screen(scene.gamingUI, "SkillBar");
     bar.Add<SkillManager>();
@@ -118,26 +164,6 @@ void BuildSkillBar(const HomeScene& scene, RunDisplay& display) {
     kit::Plate(bar, kit::Surface::Panel, {{0, kBarHeight - size.y / 2}, size, kit::kBottom}).blocksPointer =
         false;
     AddAvatars(bar, game);
-
-    const std::array names{&game.skill1NameText, &game.skill2NameText, &game.skill3NameText,
-                           &game.skill4NameText};
-    const std::array levels{&game.skill1LevelText, &game.skill2LevelText, &game.skill3LevelText,
-                            &game.skill4LevelText};
-    std::array<SkillSlot, kSkills> slots;
-    for (int skill = 0; skill < kSkills; ++skill) {
-        slots[skill] = AddSlot(bar, scene.ui, skill);
-        *names[skill] = slots[skill].name;
-        *levels[skill] = slots[skill].level;
-    }
-    AddCooldown(*slots[0].face, game.skillCDProgressBar, game.skillCDText, game.skillReady,
-                game.skillToWhite);
-    AddCooldown(*slots[1].face, game.secondSkillCDProgressBar, game.secondSkillCDText, game.secondSkillReady,
-                game.secondSkillToWhite);
-
-    game.sealSign = kit::Hidden(kit::Screen(bar, "sealSign"));
-    for (int skill = 0; skill < kActiveSkills; ++skill) {
-        AddCover(*game.sealSign, skill, "signs/seal", 70);
-    }
-    display.fourthSkillLock = kit::Screen(bar, "FourthSkillLock");
-    AddCover(*display.fourthSkillLock, kSkills - 1, "icons/lock", 40);
+    AddSkills(bar, game, scene.ui);
+    AddCovers(bar, game);
 }

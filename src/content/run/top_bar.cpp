@@ -1,20 +1,26 @@
 // The top of the run's screen: the pause button, the stage with its floors, and the run's purse.
 #include "board/effects/coin_fly.h"
 #include "board/game_manager.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "content/run/run.h"
-#include "screens/run/run_display.h"
 #include "screens/ui_manager.h"
 
 namespace {
 
 constexpr float kRow = -45;
 
+// The tutorial cannot be left or restarted, and a resumed run begins with its picks.
+bool CanPause() {
+    const GameManager& game = *GameManager::instance;
+    return game.IsRunUnderWay() && !game.isInTutorial && !game.ismoving.IsHeldBy(InputLock::Start);
+}
+
 void BuildStageLines(SceneObject& bar, GameManager& game) {
     game.lvText = kit::Label(bar, {}, {{0, kRow}, {200, 46}, kit::kTop}, {.size = 32});
-    Slider& floors = kit::Bar(bar, {{0, -92}, {190, 30}, kit::kTop});
+    Slider& floors = kit::Bar(bar, {{14, -92}, {170, 30}, kit::kTop});
     game.levelSlider = floors;
-    kit::Picture(floors.Object(), "icons/stairs", {{-2, 1}, Vec2(40), kit::kLeft});
+    kit::Picture(floors.Object(), "icons/stairs", {{-19, 1}, Vec2(36), kit::kLeft});
     game.floorText = kit::Label(floors.Object(), {}, {.size = {130, 26}}, {.size = 19});
 }
 
@@ -33,12 +39,12 @@ void BuildPurse(SceneObject& bar, GameManager& game) {
 
 }  // namespace
 
-void BuildTopBar(const HomeScene& scene, RunDisplay& display) {
+void BuildTopBar(const HomeScene& scene) {
     SceneObject& bar = kit::Screen(scene.gamingUI, "TopBar");
     Button& pause = kit::IconButton(bar, "PauseButton", "icons/pause", kit::Neutral,
                                     {{47, kRow}, {58, 60}, kit::kTopLeft});
     pause.onClick.Add(Bind(scene.ui, &UIManager::ChooseSetting_GameUI));
-    display.pauseButton = pause.Object();
+    kit::ShowWhile(pause.Object(), CanPause);
     BuildStageLines(bar, scene.game);
     BuildPurse(bar, scene.game);
 }
