@@ -2,7 +2,7 @@
 #include <array>
 
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "engine/ui/scroll_view.h"
 #include "progression/achievement.h"
@@ -83,8 +83,8 @@ SceneObject& AddRow(SceneObject& list, const Goal& goal) {
 
     Picture(row, kIcons.at(static_cast<std::size_t>(goal.counter)), {{42, 0}, Vec2(60), kLeft});
     achievement.messageText =
-        Label(row, "", FromCorner(82, 7, {286, 42}), {.size = 18, .align = Align::Left, .wraps = true});
-    Slider& bar = Bar(row, {{170, -20}, {176, 20}, kLeft});
+        Label(row, "", FromCorner(82, 7, {286, 42}), {.size = 16, .align = Align::Left, .wraps = true});
+    Slider& bar = Bar(row, {{170, -21}, {176, 20}, kLeft});
     WhenShown(row,
               [bar = Ref(bar), achievement = Ref(achievement)] { bar->SetValue(ShareDone(*achievement)); });
     AddReward(achievement);

@@ -5,7 +5,7 @@
 #include "content/home/hero_looks.h"
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "creatures/hero/hero_manager.h"
 #include "engine/motion/particles.h"
@@ -77,8 +77,8 @@ SkillRow AddSkillRow(SceneObject& page, const HeroManager& hero, int number) {
     Label(row, number <= kActiveSkills ? kActive : kPassive, {{kSkillIcon.at.x, -31}, {70, 18}, kLeft},
           {.size = 13, .color = kSteel});
 
-    Text& name = Label(row, "", FromCorner(84, 7, {226, 26}), {.size = 19, .align = Align::Left});
-    Text& message = Label(row, "", FromCorner(84, 33, {298, 54}), kDescription);
+    Text& name = Label(row, "", FromCorner(84, 7, {220, 26}), {.size = 19, .align = Align::Left});
+    Text& message = Label(row, "", FromCorner(84, 33, {294, 54}), kDescription);
     message.style.verticalAlign = VerticalAlign::Top;
     // Comes to light when there is nothing more to buy and the button goes.
     Picture(row, "icons/check", {kSkillPrice.at, Vec2(34), kRight});
@@ -90,7 +90,7 @@ void AddLevelledSkill(SceneObject& page, HeroManager& hero, int number) {
     const HeroManager::SkillFields skill = hero.Skill(number);
     skill.nameText = row.name;
     skill.messageText = row.message;
-    skill.levelText = Label(row.object, "", FromCorner(310, 8, {68, 24}),
+    skill.levelText = Label(row.object, "", FromCorner(305, 8, {68, 24}),
                             {.size = 17, .color = kGold, .align = Align::Right});
     skill.nextText = Label(row.object, "", kSkillNote, {.size = 15, .color = kGreen});
 
@@ -194,6 +194,7 @@ void AddMastery(SceneObject& panel, BasicManager& basic, Mastery mastery) {
     Picture(tile, kIcons.at(index), icon);
     fields.nameText = Label(tile, "", FromCorner(72, 7, {166, 26}), {.size = 19, .align = Align::Left});
     fields.messageText = Label(tile, "", FromCorner(72, 32, {168, 36}), kDescription);
+    fields.messageText->style.verticalAlign = VerticalAlign::Top;
     fields.levelText = Label(tile, "", {{62, 32}, {92, 30}, kBottomLeft},
                              {.size = 21, .color = kGold, .align = Align::Left});
 

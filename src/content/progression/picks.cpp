@@ -8,7 +8,7 @@
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "progression/picks/strengthen_card.h"
 #include "progression/picks/strengthen_manager.h"
@@ -27,7 +27,7 @@ constexpr Tr kOfferNote{"效果持续到本次挑战结束", "效果持續到本
                         "It lasts until the end of this run"};
 constexpr Tr kTake{"选择", "選擇", "Take"};
 constexpr Tr kSummaryTitle{"已获得的强化", "已獲得的強化", "Your boons"};
-constexpr Tr kNoneYet{"每到达第5层的倍数，即可选择一项强化。", "每到達第5層的倍數，即可選擇一項強化。",
+constexpr Tr kNoneYet{"每通过5层，即可选择一项强化。", "每通過5層，即可選擇一項強化。",
                       "None yet. You choose one on every fifth floor."};
 
 // By pick. One that does what a relic does shows that relic.
@@ -46,11 +46,11 @@ SceneObject& AddCard(SceneObject& screen, int index) {
     SceneObject& front = Hidden(Picture(turning, "ui/card_face", {.size = kCardSize})).Object();
     card.anim = CardTurn(turning, back, front);
 
-    Image& picture = Picture(front, {}, FromTop(22, Vec2(84)));
+    Image& picture = Picture(front, {}, FromTop(28, Vec2(78)));
     WhenShown(front, [picture = Ref(picture), card = Ref(card)] {
         picture->sprite = kPictures.at(card->strengthenID - 1);
     });
-    card.logText = Hidden(Label(front, "", FromTop(110, {134, 124}),
+    card.logText = Hidden(Label(front, "", FromTop(110, {136, 110}),
                                 {.size = 18, .color = kInk, .wraps = true, .outlined = false}));
     card.comfirmButton =
         Hidden(TextButton(place, Format("TakePick{0}", index + 1), kTake, Primary, {{0, -174}, {148, 62}}));
@@ -61,7 +61,7 @@ void BuildOffer(SceneObject& root) {
     root.Add<RunScoped>();
     auto& offer = root.Add<StrengthenManager>();
     SceneObject& screen = Canvas(root, layer::kPopups);
-    Shade(screen, 0.82f);
+    Shade(screen, 0.88f);
     SceneObject& ribbon = Plate(screen, Surface::Ribbon, {{0, 240}, {400, 64}}).Object();
     Label(ribbon, kOfferTitle, {{0, 7}, {290, 38}}, {.size = 27});
     Label(screen, kOfferNote, {{0, 186}, {480, 28}}, {.size = 19, .color = kSteel});

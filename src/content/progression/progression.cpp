@@ -1,4 +1,4 @@
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "progression/floor_reward_manager.h"
 

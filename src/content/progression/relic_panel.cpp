@@ -1,7 +1,7 @@
 // The relic panel: the ordinary and the rare collection with their draws, and the tab of the achievements.
 #include "board/game_manager.h"
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "progression/relics/relics_manager.h"
 #include "progression/relics/show_relics_base_ui.h"
@@ -22,17 +22,16 @@ constexpr Place kDrawNote{{84, -80}, {290, 24}};
 constexpr Tr kOrdinaryTab{"普通遗物", "普通遺物", "Relics"};
 constexpr Tr kRareTab{"高级遗物", "高級遺物", "Rare relics"};
 constexpr Tr kAchievementsTab{"成就", "成就", "Achievements"};
-constexpr Tr kHowToUse{
-    "点击遗物查看它的效果。\n进入关卡前，可以佩戴两件普通遗物和一件高级遗物。",
-    "點擊遺物查看它的效果。\n進入關卡前，可以佩戴兩件普通遺物和一件高級遺物。",
-    "Tap a relic to see what it does.\nBefore a stage, you can put on two relics and a rare one."};
+constexpr Tr kHowToUse{"点击遗物查看它的效果。\n进入关卡前，可以佩戴两件普通遗物和一件高级遗物。",
+                       "點擊遺物查看它的效果。\n進入關卡前，可以佩戴兩件普通遺物和一件高級遺物。",
+                       "Tap a relic to see what it does.\nTake two relics and a rare one into each stage."};
 constexpr Tr kNotFoundYet{"抽到这件遗物后即可查看它的效果。", "抽到這件遺物後即可查看它的效果。",
                           "Draw this relic to learn what it does."};
 constexpr Tr kDrawOrdinary{"抽取遗物", "抽取遺物", "Draw a relic"};
 constexpr Tr kDrawRare{"抽取高级遗物", "抽取高級遺物", "Draw a rare relic"};
-constexpr Tr kDrawRule{"每件遗物的概率相同，抽到重复的遗物则升级。",
-                       "每件遺物的機率相同，抽到重複的遺物則升級。",
-                       "All are equally likely. One that you own already gains a level."};
+constexpr Tr kDrawRule{"每件遗物的概率相同。\n抽到重复的遗物则升级。",
+                       "每件遺物的機率相同。\n抽到重複的遺物則升級。",
+                       "All are equally likely.\nOne that you own gains a level."};
 constexpr Tr kDrawsToday{"今日已抽取", "今日已抽取", "Draws today"};
 constexpr Tr kWhereGemsAre{"宝石可在无尽模式中获得", "寶石可在無盡模式中獲得",
                            "Gems are found in the endless mode"};
@@ -127,13 +126,14 @@ void AddInformation(const HomeScene& scene, SceneObject& parent, RelicsManager& 
     const TextLook ink{.size = 17, .color = kInk, .align = Align::Left, .wraps = true, .outlined = false};
     const Place messagePlace = FromCorner(138, 58, {336, 94});
     auto& texts = panel.Add<ShowCardMessage>();
-    texts.cardNameText =
-        Label(panel, "", FromCorner(138, 18, {290, 36}), {.size = 25, .color = kGold, .align = Align::Left});
+    texts.cardNameText = Label(panel, "", FromCorner(138, 18, {290, 36}),
+                               {.size = 25, .color = kInk, .align = Align::Left, .outlined = false});
     texts.cardLevelText =
         Label(panel, "", {{72, -52}, {104, 26}, kLeft}, {.size = 18, .color = kInk, .outlined = false});
     texts.cardMessageText = Label(panel, "", messagePlace, ink);
-    ShowWhile(Label(panel, kNotFoundYet, messagePlace, ink).Object(),
-              [message = texts.cardMessageText] { return message->GetText() == " "; });
+    const auto isUnknown = [picture = scene.ui.relicsImage] { return picture->color == Relics::kSilhouette; };
+    ShowWhile(Label(panel, kNotFoundYet, messagePlace, ink).Object(), isUnknown);
+    ShowWhile(texts.cardLevelText->Object(), std::not_fn(isUnknown));
     IconButton(panel, "CloseRelicsPanel", "icons/close", Plain, {{-34, -34}, Vec2(44), kTopRight})
         .onClick.Add(Bind(manager, &RelicsManager::CloseRelicsPanel));
 }
@@ -154,7 +154,7 @@ void AddMarker(const HomeScene& scene, SceneObject& parent) {
 
 Button& AddTab(Sheet& sheet, std::string name, const Tr& title, SceneObject& page) {
     Button& tab = sheet.AddTab(std::move(name), [page = Ref(page)] { return page->IsShown(); });
-    Label(*tab.face, title, {{0, 1}, {126, 34}}, {.size = 21});
+    Label(*tab.face, title, {{0, 1}, {118, 34}}, {.size = 19});
     return tab;
 }
 

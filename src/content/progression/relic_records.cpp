@@ -1,7 +1,7 @@
 // The sixteen relic records and their pictures.
 #include <array>
 
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "screens/ui_manager.h"
 

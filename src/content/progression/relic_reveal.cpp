@@ -5,7 +5,7 @@
 
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "engine/motion/particles.h"
 #include "screens/run/show_card_message.h"

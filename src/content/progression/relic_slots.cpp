@@ -4,7 +4,7 @@
 #include "board/game_manager.h"
 #include "content/kit/dialog.h"
 #include "content/kit/live.h"
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "progression/level_text.h"
 #include "progression/relics/relics_box.h"
@@ -20,15 +20,15 @@ constexpr int kListLayer = layer::kPopups + 20;
 constexpr float kEntryPitch = 100;
 constexpr float kMostEntriesInView = 6.5f;  // the half says that the list scrolls
 
-constexpr Tr kOrdinarySlot{"普通遗物", "普通遺物", "Relic"};
-constexpr Tr kRareSlot{"高级遗物", "高級遺物", "Rare relic"};
+constexpr Tr kOrdinarySlot{"普通遗物", "普通遺物", "Add a relic"};
+constexpr Tr kRareSlot{"高级遗物", "高級遺物", "Add a rare relic"};
 constexpr Tr kChooseOrdinary{"选择普通遗物", "選擇普通遺物", "Choose a relic"};
 constexpr Tr kChooseRare{"选择高级遗物", "選擇高級遺物", "Choose a rare relic"};
 constexpr Tr kWear{"佩戴", "佩戴", "Wear"};
 constexpr Tr kWorn{"已佩戴", "已佩戴", "Worn"};
 constexpr Tr kUnknown{"？？？", "？？？", "???"};
 constexpr Tr kWhereToDraw{"可在主页的“遗物”中抽取。", "可在主頁的「遺物」中抽取。",
-                          "Draw it under Relics on the home screen."};
+                          "Not drawn yet. Look under Relics on the home screen."};
 
 // Slot 2 stands in the middle.
 float SlotX(const RelicsBox& box, float pitch) {

@@ -116,3 +116,22 @@ TOUR_STOP(progression_picks) {
     Open(game, "strengthenMessageButton");
     Snap("picks_summary");
 }
+
+TOUR_STOP(progression_complete) {
+    game.settings.Set("highLevelID", std::vector{std::string(kTestUser)});
+    LogIn(game);
+    Open(game, "RelicButton");
+    Open(game, "specialRelicsButton");
+    Open(game, "Relic15");
+    Snap("relics_complete");
+    Open(game, "CloseRelicPanel");
+    Open(game, "StartButton");
+    game.Tap(*UIManager::instance->buttonAv[0]);
+    game.Wait(0.4f);
+    Open(game, "RelicsBox3");
+    Snap("relic_list_rare_complete");
+    Open(game, "CloseRelicsList");
+    Open(game, "RelicsBox1");
+    game.ScrollTo(game.Get("RelicsList12"));
+    Snap("relic_list_end");
+}

@@ -1,4 +1,4 @@
-#include "content/progression/parts.h"
+#include "content/progression/panel_pieces.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr float kTabsIndent = 18;
 constexpr float kTabGap = 4;
 
 SceneObject& ShadedHolder(SceneObject& root) {
-    Shade(root);
+    Shade(root, 0.85f);
     const Vec2 size = Sheet::kSize + Vec2(0, kTabHeight - kTabOverlap);
     SceneObject& holder = Group(root, "Sheet", {{0, -kPursesHeight / 2}, size});
     RiseIn(holder);
