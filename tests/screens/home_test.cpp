@@ -71,9 +71,9 @@ TEST_F(Home, TheMapOpensOnTheLastUnlockedStageAndScrollsWithinItsRange) {
 
 TEST_F(Home, EachStageHasItsNumberOfFloors) {
     Open(40);
-    const std::map<int, int> floors{{1, 3},  {4, 3},   {5, 5},   {8, 3},   {11, 5},  {13, 8}, {19, 8},
+    const std::map<int, int> floors{{1, 3},   {4, 3},   {5, 5},   {8, 3},   {11, 5},  {13, 8}, {19, 8},
                                     {21, 10}, {27, 10}, {29, 12}, {35, 12}, {37, 15}, {40, 3}};
-    for (const auto [stage, goal] : floors) {
+    for (const auto& [stage, goal] : floors) {
         Stage(stage).ChooseLevel();
         EXPECT_EQ(Manager().goal, goal) << stage;
     }
@@ -105,7 +105,7 @@ TEST_F(Home, AHighLevelAccountHasEverything) {
 
 TEST_F(Home, LeavingTheEndlessHeroChoiceLeavesNothingOfItBehind) {
     game.saves.plain.SetInt(PlayerKey("Level99"), 10);
-    for (const auto [cleared, chosen] : {std::pair{20, 21}, std::pair{40, 40}}) {
+    for (const auto& [cleared, chosen] : {std::pair{20, 21}, std::pair{40, 40}}) {
         game.Restart();
         Open(cleared);
         game.Tap("EndlessButton");

@@ -54,9 +54,9 @@ private:
 
 void BuildLock(SceneObject& card, int price) {
     SceneObject& lock = kit::Screen(card, "Lock");
-    kit::Veil(lock, 0.5f);
-    kit::Picture(lock, "icons/lock", {{0, 44}, Vec2(64)});
-    kit::AddPurse(lock, "Price", "icons/coin", {{4, -16}, {136, 38}}).amount.SetNumber(price);
+    kit::Veil(lock, 0.4f);
+    kit::Picture(lock, "icons/lock", {{-32, -32}, Vec2(52), kit::kTopRight});
+    kit::AddPurse(lock, "Price", "icons/coin", {{4, -34}, {136, 38}}).amount.SetNumber(price);
 }
 
 Button& BuildCard(SceneObject& grid, const Choice& choice) {

@@ -76,7 +76,7 @@ void BuildRewardPopup(const HomeScene& scene) {
     reward.ShowReward = Popup(scene, "ShowReward");
     kit::Dialog dialog(*reward.ShowReward, kReward);
     dialog.Showpiece("items/chest_open");
-    reward.moneyText = dialog.Paragraph("", 2, {.size = 24, .color = kit::kPaleGold});
+    reward.moneyText = dialog.Paragraph("", 1, {.size = 26, .color = kit::kPaleGold});
 
     auto buttons = dialog.ButtonRow();
     Button& doubled = buttons.Add("DoubleButton", Key("双倍"), kit::Video);

@@ -87,10 +87,9 @@ void BuildLooks(LevelButton& stage, SceneObject& face) {
 
 SceneObject& BuildChest(LevelButton& stage) {
     Button& chest = kit::BareButton(stage.Object(), "Chest", {{Inwards(stage.level) * 92, 4}, Vec2(72)});
-    Image& glow = kit::Picture(*chest.face, "ui/rays", {.size = Vec2(128)});
-    glow.color = kit::kPaleGold;
-    kit::Glow(glow.Object());
+    kit::Glow(kit::Picture(*chest.face, "ui/rays", {.size = Vec2(128)}).Object());
     kit::Bob(kit::Picture(*chest.face, "items/chest", {.size = Vec2(72)}).Object(), 0.08f, 0.7f);
+    kit::Picture(*chest.face, "icons/alert", {{28, 28}, Vec2(30)});
     chest.onClick.Add(Bind(stage, &LevelButton::GetReward));
     return kit::Hidden(chest.Object());
 }

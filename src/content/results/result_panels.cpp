@@ -24,7 +24,7 @@ constexpr Tr kClaim{"领取", "領取", "Claim"};
 constexpr Tr kContinue{"继续", "繼續", "Continue"};
 constexpr Tr kVictory{"恶魔王被打倒了！", "惡魔王被打倒了！", "The Demon King has fallen!"};
 constexpr Tr kThanks{"大陆重归和平。感谢游玩！", "大陸重歸和平。感謝遊玩！",
-                     "Peace returns to the land. Thank you for playing!"};
+                     "Peace returns to the land.\nThank you for playing!"};
 
 // A strip of a result panel, with an icon at its left end and room for a button at its right.
 constexpr float kStripHeight = 78;
@@ -129,17 +129,19 @@ void BuildStageWon(const HomeScene& scene) {
 void BuildFinal(const HomeScene& scene) {
     SceneObject& screen = Panel(scene, "finalUI");
     kit::Backdrop(screen, "scenery/victory");
-    kit::Label(screen, kVictory, {{0, 330}, {480, 120}},
-               {.size = 42, .color = kit::kPaleGold, .wraps = true});
+    kit::Label(screen, kVictory, {{0, 330}, {490, 70}}, {.size = 44, .color = kit::kPaleGold});
 
+    SceneObject& panel =
+        kit::Plate(screen, kit::Surface::Panel, {{0, 112}, {516, 200}, kit::kBottom}).Object();
     constexpr std::array kParty{kAssassinLook, kWarriorLook, kFireLook, kPharmacistLook};
     for (int i = 0; i < std::ssize(kParty); ++i) {
         const auto place = static_cast<float>(i);
-        Image& hero = kit::Picture(screen, kParty[i].Figure(), {{-180 + 120 * place, -190}, Vec2(128)});
+        Image& hero =
+            kit::Picture(panel, kParty[i].Figure(), {{-174 + 116 * place, 48}, Vec2(120), kit::kTop});
         kit::Bob(hero.Object(), 0.12f, 0.7f, place / 2);
     }
-    kit::Label(screen, kThanks, {{0, -304}, {420, 72}}, {.size = 25, .wraps = true});
-    kit::TextButton(screen, "ContinueButton", kContinue, kit::Primary, {{0, -396}, {260, 68}})
+    kit::Label(panel, kThanks, {{0, 38}, {460, 68}}, {.size = 23, .wraps = true});
+    kit::TextButton(panel, "ContinueButton", kContinue, kit::Primary, {{0, -44}, {260, 64}})
         .onClick.Add(Bind(screen, &SceneObject::Hide));
     scene.ui.finalUI = screen;
 }
@@ -152,7 +154,7 @@ void BuildEndlessGameOver(const HomeScene& scene) {
     dialog.Showpiece("icons/gem");
 
     auto& panel = root.Add<Level99_Gameover>();
-    panel.messageText = dialog.Paragraph("", 2);
+    panel.messageText = dialog.Paragraph("", 1, {.size = 22, .color = kit::kPaleGold});
     panel.closeButton = dialog.ButtonRow().Add("HomeButton", kHome, kit::Primary, "icons/home");
     scene.game.gameoverUI_Level99 = root;
 }

@@ -10,13 +10,14 @@
 namespace {
 
 constexpr float kSeconds = 1.3f;
-constexpr Vec2 kBeamSize{150, 1100};
+constexpr Vec2 kBeamSize{150, 640};
 
 // A column of light that stands on the hero's card, with sparks rising in it.
 SceneObject& BuildBeam(SceneObject& spot) {
-    Image& beam = kit::Picture(spot, "effects/beam", {{0, -70}, kBeamSize});
+    SceneObject& light = spot.AddChild("Light");
+    kit::Picture(light, "effects/glow", {.size = Vec2(260)}).color = kit::kPaleGold;
+    Image& beam = kit::Picture(light, "effects/beam", {{0, 160}, kBeamSize});
     beam.color = kit::kPaleGold;
-    beam.Object().pivot = kit::kBottom;
     spot.Add<ParticleSystem>(ParticleStyle{.sprite = "effects/star",
                                            .rate = 40,
                                            .life = {0.5f, 0.9f},
@@ -26,7 +27,7 @@ SceneObject& BuildBeam(SceneObject& spot) {
                                            .area = {120, 90},
                                            .from = kit::kGold,
                                            .to = kWhite});
-    return beam.Object();
+    return light;
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "content/startup/startup.h"
 
 #include <algorithm>
-#include <array>
 
 #include "board/game_manager.h"
-#include "content/home/hero_looks.h"
 #include "content/home_scene.h"
-#include "content/kit/idle_motion.h"
 #include "content/kit/widgets.h"
+#include "engine/motion/animator.h"
 #include "framework/language/language_manager.h"
 #include "screens/startup/open_logo.h"
 #include "screens/startup/open_ui.h"
@@ -16,7 +14,7 @@
 
 namespace {
 
-constexpr Tr kSettingSail{"正在前往恶魔岛……", "正在前往惡魔島……", "Setting sail…"};
+constexpr Tr kSettingSail{"正在前往恶魔岛……", "正在前往惡魔島……", "Setting sail..."};
 
 constexpr const char* kEnglishLogo = "logo/logo_en";
 constexpr const char* kChineseLogo = "logo/logo_zh";
@@ -39,16 +37,6 @@ void BuildOpening(const HomeScene& scene) {
     open.openLogo = kit::Hidden(scene.root.AddChild("openLogo").Add<Logo_Orlenza>()).Object();
 }
 
-void BuildMarchingHeroes(SceneObject& parent) {
-    constexpr std::array kParty{kPharmacistLook, kFireLook, kAssassinLook, kWarriorLook};
-    for (int i = 0; i < std::ssize(kParty); ++i) {
-        const auto place = static_cast<float>(i);
-        Image& hero =
-            kit::Picture(parent, kParty[i].Figure(), {{-144 + 96 * place, 196}, Vec2(96), kit::kBottom});
-        kit::Bob(hero.Object(), 0.09f, 0.5f, place / 4);
-    }
-}
-
 void BuildOpeningLogo(const HomeScene& scene) {
     SceneObject& cover = kit::Hidden(kit::Screen(scene.covers, "Logo_Open"));
     kit::Shade(cover, 0);
@@ -57,9 +45,8 @@ void BuildOpeningLogo(const HomeScene& scene) {
     logo.eng = kit::Hidden(kit::Picture(cover, kEnglishLogo, kLogoPlace)).Object();
     logo.chi = kit::Hidden(kit::Picture(cover, kChineseLogo, kLogoPlace)).Object();
 
-    BuildMarchingHeroes(cover);
-    kit::Label(cover, kSettingSail, {{0, 84}, {460, 34}, kit::kBottom});
-    SceneObject& bar = kit::Bar(cover, {{0, 128}, {400, 26}, kit::kBottom}, kit::kGold).Object();
+    kit::Label(cover, kSettingSail, {{0, -234}, {460, 34}});
+    SceneObject& bar = kit::Bar(cover, {{0, -272}, {300, 26}}, kit::kGold).Object();
     const auto fill = [](SceneObject& filling, float time) {
         filling.Get<Slider>().SetValue(time / OpenLogo::kSeconds);
     };
