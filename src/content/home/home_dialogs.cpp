@@ -10,15 +10,15 @@
 namespace {
 
 constexpr Tr kBossAhead{"强敌当前", "強敵當前", "Boss ahead"};
-constexpr Tr kBossAdvice{"本关有终极敌人，建议升级你的角色之后挑战。",
-                         "本關有終極敵人，建議升級你的角色之後挑戰。",
-                         "A boss guards the last floor. It is wise to upgrade your hero first."};
+constexpr Tr kBossAdvice{"本关有终极敌人，\n建议升级你的角色之后挑战。",
+                         "本關有終極敵人，\n建議升級你的角色之後挑戰。",
+                         "A boss guards the last floor.\nIt is wise to upgrade your hero first."};
 constexpr Tr kUpgrade{"去升级", "去升級", "Upgrade"};
 constexpr Tr kReady{"准备好了", "準備好了", "I'm ready"};
 
 constexpr Tr kUnlockTitle{"角色解锁", "角色解鎖", "Unlock hero"};
-constexpr Tr kUnlockOffer{"支付金币或观看广告，即可永久解锁这位英雄。",
-                          "支付金幣或觀看廣告，即可永久解鎖這位英雄。",
+constexpr Tr kUnlockOffer{"支付金币或观看广告，\n即可永久解锁这位英雄。",
+                          "支付金幣或觀看廣告，\n即可永久解鎖這位英雄。",
                           "Pay coins or watch an ad, and this hero joins you for good."};
 constexpr Tr kWatchAd{"观看广告", "觀看廣告", "Watch ad"};
 

@@ -38,7 +38,7 @@ void BuildWinTransfer(const HomeScene& scene) {
     SceneObject& spot = root.AddChild("Spot");
     SceneObject& beam = BuildBeam(spot);
 
-    const Curve growth{{0, 0}, {0.35f, 1, Ease::OutQuad}};
+    const Curve growth{{0, 0}, {0.25f, 0.5f, Ease::OutQuad}, {kSeconds, 1}};
     const auto pose = [growth, shade = Ref(shade), spot = Ref(spot), beam = Ref(beam)](SceneObject&,
                                                                                        float time) {
         if (HeroCard::instance) spot->SetPosition(Vec2(HeroCard::instance->Object().Position()));
