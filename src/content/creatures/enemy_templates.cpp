@@ -51,6 +51,12 @@ void AddWarning(EnemyCards& enemy, CardFace& face) {
     kit::Bob(*enemy.warningSign, 0.1f, 0.6f);
 }
 
+// Beneath the warning, since the other corner is where the bosses hold their gear.
+void AddBossSign(EnemyCards& boss, CardFace& face) {
+    boss.BossSign = face.Sign("signs/boss", CardFace::kUpperLeft, 26);
+    boss.BossSign->Show();
+}
+
 // The rim cannot be seen until an elite's gold gives it a colour.
 void AddEliteSigns(EnemyCards& enemy, CardFace& face) {
     Image& rim = kit::Picture(face.base, "cards/card_rim", {.size = Vec2(kRimSize)});
@@ -65,6 +71,7 @@ CardFace Dress(EnemyCards& enemy, int id, Sprite sprite) {
     CardFace face(enemy, id, boss ? CardFamily::Boss : CardFamily::Enemy);
     face.root.tag = boss ? Cards::bossTag : Cards::enemyTag;
     enemy.role = AddFigure(enemy, face, sprite);
+    if (boss) AddBossSign(enemy, face);
     enemy.skillSign = face.Sign("signs/action", CardFace::kUpperLeft, 34);
 
     const Badge hitPoints = face.HitPoints();
@@ -128,6 +135,8 @@ void Equip(BossLv8& king, CardFace& face) {
 
 void Equip(BossLv10& dragon, CardFace& face) {
     AddWarning(dragon, face);
+    // The marks are the colour of its head, and need a dark ground.
+    kit::Picture(face.badges, "ui/pill_white", {{0, 44}, {60, 24}}).color = kit::kInk;
     dragon.time1 = face.FusePip(1);
     dragon.time2 = face.FusePip(2);
     dragon.time3 = face.FusePip(3);
@@ -138,12 +147,7 @@ void Build(SceneObject& root, int id, Sprite sprite) {
     Kind& enemy = root.Add<Kind>();
     CardFace face = Dress(enemy, id, sprite);
     if (std::derived_from<Kind, WarningEnemy>) AddWarning(enemy, face);
-    if (enemy.IsBoss()) {
-        enemy.BossSign = face.Sign("signs/boss", CardFace::kUpperRight + Vec2(4), 26);
-        enemy.BossSign->Show();
-    } else {
-        AddEliteSigns(enemy, face);
-    }
+    if (!enemy.IsBoss()) AddEliteSigns(enemy, face);
     Equip(enemy, face);
 }
 

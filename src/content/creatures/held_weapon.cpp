@@ -9,25 +9,39 @@
 
 namespace {
 
-// In shares of the pictures' sizes.
+// In shares of the figure's size.
 constexpr Vec2 kHand{26 / 128.f, -24 / 128.f};
-constexpr Vec2 kGrip{38 / 128.f, 38 / 128.f};
 
-constexpr float kWeaponSize = 62 * kit::kPixel;
-constexpr float kRestDegrees = 22;
+struct Grip {
+    Vec2 pivot;
+    float size;     // pixels
+    float degrees;  // at rest
+};
+
+// A bow is aimed sideways, where it does not cover the face.
+constexpr Grip kUpright{Vec2(38 / 128.f), 62, 18};
+constexpr Grip kAimed{Vec2(48 / 128.f), 54, -32};
+
 constexpr float kDrawSeconds = 0.25f;
 constexpr float kSwingSeconds = 0.3f;
 
 void Hold(SceneObject& weapon, float degrees, float scale = 1) {
-    weapon.rotation = kRestDegrees + degrees;
+    const Grip& grip = weapon.Get<Image>().sprite.Name().starts_with("bow") ? kAimed : kUpright;
+    weapon.pivot = grip.pivot;
+    weapon.size = Vec2(grip.size * kit::kPixel);
+    weapon.rotation = grip.degrees + degrees;
     weapon.localScale = {scale, scale, 1};
 }
 
 // Drawn back a little, brought down hard, and raised again.
 void Swing(SceneObject& weapon, float time) {
+    constexpr float kWindUp = 0.25f;  // of the swing's time
     const float share = time / kSwingSeconds;
-    Hold(weapon,
-         share < 0.25f ? 35 * std::sin(kPi * share / 0.25f) : -105 * std::sin(kPi * (share - 0.25f) / 0.75f));
+    if (share < kWindUp) {
+        Hold(weapon, 35 * std::sin(kPi * share / kWindUp));
+    } else {
+        Hold(weapon, -105 * std::sin(kPi * (share - kWindUp) / (1 - kWindUp)));
+    }
 }
 
 AnimationClip Draw(Sprite sprite) {
@@ -48,9 +62,8 @@ AnimationClip Rest(const HeroCard& hero) {
 }  // namespace
 
 void AddHeldWeapon(HeroCard& hero) {
-    SceneObject& weapon = kit::Picture(*hero.role, {}, {kHand * hero.role->size, Vec2(kWeaponSize)}).Object();
+    SceneObject& weapon = kit::Picture(*hero.role, {}, {kHand * hero.role->size}).Object();
     weapon.name = "Weapon";
-    weapon.pivot = kGrip;
 
     auto& animator = weapon.Add<Animator>();
     animator.AddState("Rest", Rest(hero));

@@ -45,6 +45,7 @@ void Dress(HeroCard& hero, const std::string& picture) {
     CardFace face(hero, 0, CardFamily::Hero);
     face.root.tag = Cards::heroTag;
     hero.other = face.root.AddChild("Living");
+    face.badges.SetParent(hero.other.Get());
     hero.heroDie = kit::Hidden(face.Figure("heroes/" + picture + "_dead"));
     hero.arrow = ArrowEffect();
     AddFigure(hero, face, "heroes/" + picture);

@@ -6,6 +6,7 @@
 #include "content/creatures/creature_templates.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
+#include "screens/ui_manager.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TOUR_STOP(creatures_heroes) {
     GameManager& manager = *GameManager::instance;
     LayBoard(game, {"H"});
     HeroCard::instance->Object().Hide();
+    UIManager::instance->gamingUI->Hide();
     for (const Ref<BlankCards>& blank : manager.blankCards) {
         blank->Object().Hide();
     }
@@ -50,7 +52,7 @@ TOUR_STOP(creatures_heroes) {
     std::vector<Ref<HeroCard>> heroes;
     for (int i = 0; i < std::ssize(kWeaponKinds) * kColumns; ++i) {
         const Vec3 at(Cards::GridToWorld(i % kColumns + 1, i / kColumns + 1), 0);
-        const auto kind = static_cast<GameManager::Hero>((i + i / kColumns) % 5);
+        const auto kind = static_cast<GameManager::Hero>(i % 5);
         heroes.push_back(Instantiate(HeroTemplate(kind), at, manager.heroPrefabs.Get()).Get<HeroCard>());
     }
     game.Step(2);
