@@ -16,6 +16,7 @@ public:
     static constexpr int kFullHp = 50;
 
     using RunFixture::RunFixture;
+    ~Arena() { EXPECT_EQ(log.errors, std::vector<std::string>{}); }
 
     // Lays the board out anew, with a hero who is whole, well and unarmed.
     void Set(const Rows& rows) {
