@@ -76,7 +76,6 @@ void FlamethrowerCards::FireSkill() {
 }
 
 Sequence FlamethrowerCards::HitAnimation_Skill() {
-    GameManager::instance->ismoving.HoldWhileShown(Object());
     co_await Seconds(kBurnSeconds);
     ToBlank();
     RemoveCard();
