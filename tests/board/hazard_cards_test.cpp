@@ -5,6 +5,7 @@
 #include "content/cards/card_id.h"
 #include "content/cards/card_templates.h"
 #include "creatures/hero/hero_manager.h"
+#include "engine/ui/text.h"
 #include "play/board_invariants.h"
 #include "play/run_fixture.h"
 

@@ -81,14 +81,15 @@ TEST(Bottles, ExplodeOnEverythingButBottlesAndTwoLeaveOneCardBetweenThem) {
     RunFixture run({.hero = GameManager::Hero::Pharmacist});
     run.Lay({"p w x", "H . p", "p e1 x"});
     HeroCard& hero = run.Hero();
-    hero.hp = hero.maxHp = 50;
+    hero.maxHp = 50;
+    hero.hp = 20;
     hero.skillLevel = 4;
     hero.skillCD = hero.skillCD_Set;
     run.Manager().UseSkill();
     ASSERT_TRUE(run.Settle());
 
     EXPECT_EQ(BoardFault(), "");
-    EXPECT_EQ(hero.hp, 50 - 2 * 6);
+    EXPECT_EQ(hero.hp, 20 - 2 * 6 + 5 * 3) << "two blasts, and the skill heals for five bottles";
     for (const Cell cell : {Cell{1, 1}, Cell{2, 1}, Cell{3, 1}, Cell{3, 2}, Cell{1, 3}, Cell{3, 3}}) {
         EXPECT_TRUE(run.At<BlankCards>(cell.x, cell.y));
     }

@@ -5,6 +5,7 @@
 #include "content/cards/card_id.h"
 #include "content/home_scene.h"
 #include "content/kit/dialog.h"
+#include "content/kit/live.h"
 #include "creatures/hero/hero_card.h"
 #include "tables/cards_info.h"
 
@@ -36,15 +37,12 @@ constexpr std::array<ElementLook, 3> kElementLooks{{
 }};
 
 // Shows what the player has to pay with, and which offers that is enough for.
-class ShopWindow : public Component {
-public:
+struct ShopWindow {
     std::vector<Ref<CommodityCards>> offers;
     std::vector<Ref<Image>> currencyIcons;
     Ref<Text> carried;
 
-private:
-    // Every step, since coins may still be flying into the purse.
-    void LateUpdate() override {
+    void Refresh() const {
         const GameManager& game = *GameManager::instance;
         game.shopMoneyText->SetNumber(game.moneyInLevel);
         for (const Ref<Image>& icon : currencyIcons) {
@@ -70,9 +68,9 @@ SceneObject& WeaponDisplay(SceneObject& row, std::size_t kind, std::size_t eleme
     constexpr float kTextCentre = kTextLeft + kTextWidth / 2;
     kit::Picture(display, WeaponSprite(way, property), {{63, 4}, Vec2(86), kit::kLeft});
     kit::Label(display, CardsInfo::GetData(WeaponId(way, property))->Name(),
-               {{kTextCentre, 30}, {kTextWidth, 46}, kit::kLeft},
-               {.size = 21, .align = Align::Left, .wraps = true});
-    kit::Label(display, look.effect, {{kTextCentre, -6}, {kTextWidth, 24}, kit::kLeft},
+               {{kTextCentre, 32}, {kTextWidth, 46}, kit::kLeft},
+               {.size = 19, .align = Align::Left, .wraps = true});
+    kit::Label(display, look.effect, {{kTextCentre, -4}, {kTextWidth, 24}, kit::kLeft},
                {.size = 17, .color = look.color, .align = Align::Left});
     return kit::Hidden(display);
 }
@@ -101,7 +99,7 @@ void AddOffer(SceneObject& row, ShopWindow& window) {
 
 void BuildShopPanel(const HomeScene& scene) {
     SceneObject& root = kit::Hidden(scene.popups.AddChild("shop"));
-    auto& window = root.Add<ShopWindow>();
+    ShopWindow window;
     kit::Dialog dialog(root, kTitle, kit::Dialog::kWide);
 
     const kit::Purse purse = kit::AddPurse(dialog.Row(44), "ShopPurse", "icons/coin", {.size = {160, 44}});
@@ -118,6 +116,8 @@ void BuildShopPanel(const HomeScene& scene) {
         leave.onClick.Add(Bind(*offer, first ? &CommodityCards::CloseShop : &CommodityCards::ResetCom));
     }
 
+    // In every step, since coins may still be flying into the purse.
+    kit::WhileShown(root, [window] { window.Refresh(); });
     scene.game.shop = root;
     scene.game.shopMoneyText = purse.amount;
 }

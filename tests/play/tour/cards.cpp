@@ -65,11 +65,11 @@ TOUR_STOP(cards_panels) {
     Snap("shop");
     game.Tap("LeaveShop");
 
-    for (const int fate : {4, 9}) {
+    for (const int fate : {5, 9}) {
         game.random.Rig(1, 10, fate);
         Visit(game, "H F");
         game.Wait(0.5f);
-        Snap(fate == 4 ? "fate_blessing" : "fate_curse");
+        Snap(fate == 5 ? "fate_blessing" : "fate_curse");
         game.Tap(CellPoint({1, 1}));
         game.Wait(2);
     }
@@ -83,6 +83,13 @@ TOUR_STOP(cards_panels) {
     game.Wait(0.3f);
     Snap("casino_won");
     game.Tap("Win");
+
+    Visit(game, "H K");
+    game.random.Rig(0, 1, 1);
+    game.Tap("Toss");
+    game.Wait(0.3f);
+    Snap("casino_lost");
+    game.Tap("Lose");
 
     Visit(game, "H V");
     Snap("cave");
