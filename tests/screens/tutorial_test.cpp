@@ -159,4 +159,37 @@ TEST(Tutorial, TheHazardsDoWhatTheTextsSayAndTheStairsComeWhateverTheDraws) {
     }
 }
 
+// Often on what is pointed at, and never waiting for the game.
+void Fidget(Game& game, RandomSource& dice) {
+    Vec2 point(dice.Int(0, 539), dice.Int(0, 959));
+    if (Manager().isInTutorial && dice.Int(0, 3) == 0) point = PointedAt(game).Centre();
+    switch (dice.Int(0, 9)) {
+        case 0:
+            return game.Key(static_cast<KeyCode>(dice.Int(0, 3)));
+        case 1:
+            return game.Swipe(point, Vec2(dice.Int(-90, 90), dice.Int(-90, 90)));
+        case 2:
+            game.Press(point);
+            game.Wait(1);
+            return game.Release();
+        default:
+            return game.Tap(point);
+    }
+}
+
+TEST(Tutorial, AnImpatientPlayerCannotBreakIt) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        Game game({.seed = seed});
+        SeededRandom dice(seed);
+        TapThroughLogin(game);
+        for (int moves = 0; moves < 5000 && !game.Find("introduceUI"); ++moves)
+            Fidget(game, dice);
+        ASSERT_TRUE(game.Find("introduceUI"));
+        EXPECT_EQ(Manager().tutorialNum, kTutorialSteps - 1);
+        EXPECT_EQ(Manager().level, 1);
+        EXPECT_EQ(FindFlaws(game), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
