@@ -57,7 +57,7 @@ void BuildInstructionBox(const HomeScene& scene, SceneObject& spotlight) {
 
     SceneObject& box = Screen(place, "InstructionBox");
     box.Add<StepAside>(spotlight, scene.popups);
-    Picture(box, "portraits/speaker_4", {{66, -kPortraitSize / 2}, Vec2(kPortraitSize), kTopLeft});
+    Picture(box, "portraits/speaker_4", {{0, -kPortraitSize / 2}, Vec2(kPortraitSize), kTop});
     SceneObject& plate =
         Plate(box, Surface::Parchment, {{0, kPlateSize.y / 2}, kPlateSize, kBottom}).Object();
 
