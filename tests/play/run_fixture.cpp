@@ -9,8 +9,8 @@
 #include "content/creatures/creature_templates.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/camera.h"
-#include "framework/events/notice_ui.h"
 #include "play/board_invariants.h"
+#include "play/journey.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -22,10 +22,6 @@ constexpr std::array kAvatars{GameManager::Hero::Assassin, GameManager::Hero::Fi
 
 void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
     if (!game.WaitUntil(condition, kPatience)) throw std::runtime_error("waited in vain for " + what);
-}
-
-bool IsLoggedIn() {
-    return GameManager::instance && !GameManager::instance->uid.empty();
 }
 
 // Any card but the hero leaves its registry and the board at once.
@@ -89,15 +85,7 @@ void Tame(EnemyCards& enemy, const std::string& token) {
 }  // namespace
 
 void LogIn(Game& game) {
-    const std::string user(kTestUser);
-    game.saves.guarded.SetInt("Tutorial" + user, 1);
-    Await(game, "the login", [&user] {
-        if (!IsLoggedIn()) RVGame::NoticeUI::Broadcast(RVGame::NoticeID::LOGINSUCCESS, {true, user});
-        return IsLoggedIn();
-    });
-    Await(game, "the home screen", [] {
-        return GameManager::instance->mainUI->IsShown() && !GameManager::instance->transition->IsShown();
-    });
+    ReachHome(game);
 }
 
 void StartRun(Game& game, const RunOptions& options) {
