@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/kit/number_spacing.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/language/text_ex.h"
 
@@ -50,6 +51,7 @@ void Style(Text& text, const TextLook& look, float unitsPerPixel) {
     text.style.wraps = look.wraps;
     text.style.align = look.align;
     text.outlineColor = kInk;
+    text.Object().Add<NumberSpacing>();
     if (look.outlined) text.outlineWidth = std::clamp(look.size / 9, 1.75f, 5.f) * unitsPerPixel;
 }
 

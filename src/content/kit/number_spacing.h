@@ -1,0 +1,14 @@
+// Many texts are a word with a number joined straight on, which suits Chinese but runs together in English
+// ("Damage6"). This sets a little air there when the text is drawn. Every label of the kit has it.
+#pragma once
+
+#include "engine/ui/text.h"
+
+namespace kit {
+
+class NumberSpacing : public Component, public MeshEffect {
+public:
+    void ModifyMesh(std::vector<Glyph>& glyphs) const override;
+};
+
+}  // namespace kit
