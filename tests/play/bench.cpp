@@ -18,6 +18,7 @@ constexpr int kBossStage = 40;
 class FrameTimer {
 public:
     explicit FrameTimer(Game& game) : game(game) {
+        renderer.KeepPace();
         game.afterStep = [this] { DrawFrame(); };
     }
     ~FrameTimer() { game.afterStep = nullptr; }

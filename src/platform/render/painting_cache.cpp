@@ -47,7 +47,8 @@ bool StandsSquare(const Motif& motif) {
 
 }  // namespace
 
-void PaintingCache::BeginFrame(bool isStill) {
+void PaintingCache::BeginFrame(bool isStill, Clock::time_point paintUntil) {
+    deadline = paintUntil;
     still = isStill;
     settled = true;
     ++frame;
@@ -60,12 +61,14 @@ void PaintingCache::BeginFrame(bool isStill) {
         Keep(commission.key, commission.scale, commission.painting.get());
         return true;
     });
+    hasPainted = false;
 }
 
 PaintingCache::Choice PaintingCache::Choose(const Motif& motif) {
     Choice choice = ChooseUntinted(motif);
     const Color tint = motif.tint.WithAlpha(1);
-    if (tint != kWhite) choice.painting.raster = WithTint(choice.painting.raster, tint);
+    if (choice.painting.raster && tint != kWhite)
+        choice.painting.raster = WithTint(choice.painting.raster, tint);
     return choice;
 }
 
@@ -101,23 +104,29 @@ bool PaintingCache::Rests(const Motif& motif) {
 }
 
 PaintingCache::Choice PaintingCache::ChooseUntinted(const Motif& motif) {
-    if (!StandsSquare(motif) || !Rests(motif)) return {Borrow(motif).painting, false};
-    const Entry& entry = Obtain(motif, ScaleWithin(motif, motif.sharpScale, kGreatestArea));
-    return {entry.painting, entry.scale == motif.sharpScale};
+    const bool rests = StandsSquare(motif) && Rests(motif);
+    const Entry* entry =
+        rests ? Obtain(motif, ScaleWithin(motif, motif.sharpScale, kGreatestArea)) : Borrow(motif);
+    if (!entry) return {};
+    return {entry->painting, rests && entry->scale == motif.sharpScale};
 }
 
-const PaintingCache::Entry& PaintingCache::Borrow(const Motif& motif) {
+const PaintingCache::Entry* PaintingCache::Borrow(const Motif& motif) {
     const Vec2 scale = ScaleWithin(motif, glm::max(ScaleOf(motif.toScreen), Vec2(1)), kGreatestArea);
     const Fineness fineness = AreaAt(motif, scale) <= kSmallArea ? kSmallFineness : kLargeFineness;
-    if (const Entry* near = Nearest(motif.key, scale, fineness.least, kMostFineness)) return *near;
+    if (const Entry* near = Nearest(motif.key, scale, fineness.least, kMostFineness)) return near;
     return Obtain(motif, scale * fineness.made);
 }
 
-// The painting at this scale or, while another thread makes that, the best there is.
-const PaintingCache::Entry& PaintingCache::Obtain(const Motif& motif, Vec2 scale) {
-    if (const Entry* exact = Nearest(motif.key, scale, 1, 1)) return *exact;
+// The painting at this scale or, until that is made, the best there is, which may be none.
+const PaintingCache::Entry* PaintingCache::Obtain(const Motif& motif, Vec2 scale) {
+    if (const Entry* exact = Nearest(motif.key, scale, 1, 1)) return exact;
+    if (hasPainted && Clock::now() > deadline) {
+        settled = false;
+        return Nearest(motif.key, scale, 0, kAny);
+    }
     if (still || !motif.paintsOnAnyThread || AreaAt(motif, scale) < kSlowArea) {
-        return Keep(motif.key, scale, motif.paint(scale));
+        return &Keep(motif.key, scale, motif.paint(scale));
     }
     settled = false;
     const bool underWay = std::any_of(commissions.begin(), commissions.end(),
@@ -125,9 +134,9 @@ const PaintingCache::Entry& PaintingCache::Obtain(const Motif& motif, Vec2 scale
     if (!underWay && commissions.size() < kMostCommissions) {
         commissions.push_back({motif.key, scale, std::async(std::launch::async, motif.paint, scale)});
     }
-    if (const Entry* standIn = Nearest(motif.key, scale, 0, kAny)) return *standIn;
+    if (const Entry* standIn = Nearest(motif.key, scale, 0, kAny)) return standIn;
     const Vec2 draftScale = ScaleWithin(motif, scale, kDraftArea);
-    return Keep(motif.key, draftScale, motif.paint(draftScale));
+    return &Keep(motif.key, draftScale, motif.paint(draftScale));
 }
 
 const PaintingCache::Entry* PaintingCache::Nearest(std::uint64_t key, Vec2 scale, float least, float most) {
@@ -147,6 +156,7 @@ const PaintingCache::Entry* PaintingCache::Nearest(std::uint64_t key, Vec2 scale
 
 const PaintingCache::Entry& PaintingCache::Keep(std::uint64_t key, Vec2 scale, Painting painting) {
     ++paintingsMade;
+    hasPainted = true;
     bytes += painting.raster.Bytes() + kEntryOverhead;
     return entries.emplace(key, Entry{scale, std::move(painting), frame})->second;
 }

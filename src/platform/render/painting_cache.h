@@ -5,6 +5,7 @@
 // thread, and a rough draft stands in for the few frames that takes.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,13 +15,16 @@
 
 class PaintingCache {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Choice {
-        Painting painting;   // tinted, but for its alpha
+        Painting painting;   // tinted, but for its alpha; without a raster when there was no time
         bool sharp = false;  // to be laid on pixel for pixel
     };
 
     // In a still frame every motif counts as resting, and nothing is left to another thread.
-    void BeginFrame(bool isStill);
+    // What is not painted by the deadline waits for the next frame.
+    void BeginFrame(bool isStill, Clock::time_point paintUntil);
     Choice Choose(const Motif& motif);
     // Forgets the paintings unused for longest, down to the budget.
     void EndFrame(std::size_t budgetBytes);
@@ -54,8 +58,8 @@ private:
 
     bool Rests(const Motif& motif);
     Choice ChooseUntinted(const Motif& motif);
-    const Entry& Borrow(const Motif& motif);
-    const Entry& Obtain(const Motif& motif, Vec2 scale);
+    const Entry* Borrow(const Motif& motif);
+    const Entry* Obtain(const Motif& motif, Vec2 scale);
     // The painting nearest in scale among those from `least` to `most` times as fine, or null.
     const Entry* Nearest(std::uint64_t key, Vec2 scale, float least, float most);
     const Entry& Keep(std::uint64_t key, Vec2 scale, Painting painting);
@@ -65,6 +69,8 @@ private:
     std::vector<Commission> commissions;
     FrameMemory thisFrame;
     FrameMemory lastFrame;
+    Clock::time_point deadline;
+    bool hasPainted = false;  // in this frame
     std::int64_t frame = 0;
     std::size_t bytes = 0;
     std::size_t paintingsMade = 0;

@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kBaseBudget = 8 << 20;
 constexpr std::size_t kScreensInBudget = 6;
 
+constexpr std::chrono::milliseconds kPaintingTime{12};  // in one frame
+
 // Anything thinner than this many pixels is not seen, and cannot be mapped back from the screen.
 constexpr float kThinnest = 0.05f;
 
@@ -41,7 +43,9 @@ std::vector<PixelBox> Renderer::Compose(DrawList list, Pixel size, bool isStill)
     const Box screen{Vec2(0), size};
     std::vector<Patch> patches;
     patches.reserve(list.size() + 1);
-    paintings.BeginFrame(isStill);
+    using Clock = PaintingCache::Clock;
+    paintings.BeginFrame(isStill,
+                         keepsPace && !isStill ? Clock::now() + kPaintingTime : Clock::time_point::max());
     for (const DrawItem& item : list) {
         Patch patch = std::visit([&](const auto& shape) { return PatchOf(item, shape); }, item.shape);
         patch.area = patch.area.Intersection(PixelBox::Nearest(item.clip.Intersection(screen)));
@@ -73,6 +77,7 @@ Patch Renderer::PatchOf(const DrawItem& item, const TextShape& shape) {
 Patch Renderer::PatchOf(const Motif& motif) {
     if (!HasArea(motif.toScreen)) return {};
     const auto [painting, sharp] = paintings.Choose(motif);
+    if (!painting.raster) return {};
     Patch patch{.raster = painting.raster, .color = motif.tint};
     if (sharp) {
         patch.corner = Rounded(motif.toScreen.Apply(painting.covers.min));

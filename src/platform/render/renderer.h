@@ -19,6 +19,9 @@ public:
     // A picture that stands alone: everything is sharp at once, however long that takes.
     const Raster& DrawStill(DrawList list, Pixel size);
 
+    // From now on, a frame with much that is new shows the rest a frame later rather than stall the game.
+    void KeepPace() { keepsPace = true; }
+
     const Raster& Frame() const { return compositor.Frame(); }
     const PaintingCache& Paintings() const { return paintings; }
 
@@ -34,5 +37,6 @@ private:
     PaintingCache paintings;
     Compositor compositor{Pixel(1)};
     DrawList drawn;
+    bool keepsPace = false;
     std::set<std::string_view> missingPictures;
 };
