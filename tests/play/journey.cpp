@@ -71,6 +71,10 @@ void SetOut(Game& game, const std::string& heroButton) {
     game.Tap(heroButton);
     game.Wait(0.25f);
     game.Tap("GoButton");
+    AwaitBoard(game);
+}
+
+void AwaitBoard(Game& game) {
     SkipDialogue(game);
     Await(game, "the hero's transition", [&] { return game.Find("UI_HeroTran"); });
     AwaitGone(game, "UI_HeroTran");

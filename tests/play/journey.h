@@ -26,5 +26,7 @@ void ReachHome(Game& game);
 void EnterRun(Game& game, const std::string& heroButton = "WarriorButton");
 // The same from the open hero choice.
 void SetOut(Game& game, const std::string& heroButton = "WarriorButton");
+// The same once the start panel's button has been tapped.
+void AwaitBoard(Game& game);
 // Until the transition after a run has cleared.
 void AwaitHome(Game& game);

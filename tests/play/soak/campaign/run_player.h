@@ -1,0 +1,21 @@
+// Plays one run, from its first board back to the home screen.
+#pragma once
+
+#include "play/game.h"
+
+namespace campaign {
+
+struct RunResult {
+    enum class Ending { Won, Died, Left };
+
+    Ending ending = Ending::Left;
+    int floor = 0;
+    int turns = 0;
+    bool sawFinalPanel = false;
+};
+
+// The player leaves by the pause menu on reaching `leavingFloor`, or when a floor has become hopeless.
+// Throws when the game stops answering.
+RunResult PlayRun(Game& game, int leavingFloor);
+
+}  // namespace campaign
