@@ -17,17 +17,17 @@ struct Badge {
 class CardFace {
 public:
     static constexpr float kFigureSize = 92;  // pixels
-    static constexpr Vec2 kLowerLeft{-33, -34};
-    static constexpr Vec2 kLowerRight{33, -34};
-    static constexpr Vec2 kUpperLeft{-36, 36};
-    static constexpr Vec2 kUpperRight{36, 36};
+    static constexpr Vec2 kLowerLeft{-35, -36};
+    static constexpr Vec2 kLowerRight{35, -36};
+    static constexpr Vec2 kUpperLeft{-39, 39};
+    static constexpr Vec2 kUpperRight{39, 39};
 
     // Gives the card's object its collider and its face, and the card its id.
     CardFace(Cards& card, int id, CardFamily family);
 
     // A picture in the middle of the card, whose object has the Image and rests at scale 1.
     SceneObject& Figure(Sprite sprite, float size = kFigureSize);
-    // The same for a creature: its object also has the Animator that makes it breathe.
+    // The same for a creature: it takes tints well, and its object has the Animator that makes it breathe.
     SceneObject& LivingFigure(Sprite sprite, float size = kFigureSize);
 
     // A number alone in the lower right corner: a weapon's power, a coin's worth.
@@ -41,15 +41,18 @@ public:
     // A small picture above the figure, hidden at first.
     SceneObject& Sign(Sprite sprite, Vec2 at = kUpperLeft, float size = 30);
     // The countdown mark `number`, from 1 to 3, along the card's top edge.
-    SceneObject& FusePip(int number);
+    SceneObject& FusePip(int number, float height = 42);
 
     // The child with the EffectManager, which becomes the card's `effect`.
     void AddEffects();
 
     SceneObject& root;
+    SceneObject& body;    // all that is seen of the card; it grows into place while the collider stays put
     SceneObject& base;    // the face, in pixels, below the figure
     SceneObject& badges;  // in pixels, above the figure
 
 private:
+    SceneObject& FigurePlace(Sprite sprite, float size);
+
     Cards& card;
 };

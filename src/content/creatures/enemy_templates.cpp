@@ -1,9 +1,11 @@
 #include <concepts>
 
+#include "board/game_manager.h"
 #include "content/cards/card_face.h"
 #include "content/creatures/creature_templates.h"
 #include "content/effects/effects.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "creatures/bosses/boss_lv1.h"
 #include "creatures/bosses/boss_lv10.h"
 #include "creatures/bosses/boss_lv2.h"
@@ -39,11 +41,31 @@ namespace {
 
 using namespace EnemyId;
 
-constexpr float kBossSize = 104;
+constexpr float kBossSize = 110;
+constexpr float kBossLift = 6;  // pixels: it towers over its card, clear of its numbers
+constexpr int kLastStageWithoutGuards = 32;
 constexpr float kRimSize = 110;
 
+// Beaten bosses return as the castle's guards, and then look like any other monster.
+bool LooksLikeBoss(int id) {
+    if (id == ExplodingDragon || id == DemonKing) return true;
+    return id >= Crab && GameManager::instance->level <= kLastStageWithoutGuards;
+}
+
 SceneObject& AddFigure(const EnemyCards& enemy, CardFace& face, Sprite sprite) {
-    return face.LivingFigure(sprite, enemy.IsBoss() ? kBossSize : CardFace::kFigureSize);
+    if (!LooksLikeBoss(enemy.id)) return face.LivingFigure(sprite);
+    SceneObject& figure = face.LivingFigure(sprite, kBossSize);
+    figure.localPosition.y += kBossLift * kit::kPixel;
+    return figure;
+}
+
+// Two flames beside it, for as long as it smoulders.
+void AddEmbers(const EnemyCards& enemy, CardFace& face) {
+    SceneObject& embers = kit::Hidden(face.base.AddChild("Embers"));
+    embers.layer = layer::kStatuses;
+    kit::Bob(kit::Picture(embers, "effects/flame", {{-36, -4}, Vec2(34)}).Object(), 0.06f, 0.8f);
+    kit::Bob(kit::Picture(embers, "effects/flame", {{37, 4}, Vec2(28)}).Object(), 0.06f, 0.8f, 0.5f);
+    kit::ShowWhile(embers, [&enemy] { return enemy.isBurning; });
 }
 
 void AddWarning(EnemyCards& enemy, CardFace& face) {
@@ -53,8 +75,8 @@ void AddWarning(EnemyCards& enemy, CardFace& face) {
 
 // Beneath the warning, since the other corner is where the bosses hold their gear.
 void AddBossSign(EnemyCards& boss, CardFace& face) {
-    boss.BossSign = face.Sign("signs/boss", CardFace::kUpperLeft, 26);
-    boss.BossSign->Show();
+    boss.BossSign = face.Sign("signs/boss", CardFace::kUpperLeft + Vec2(-5, 5), 28);
+    boss.BossSign->SetActive(LooksLikeBoss(boss.id));
 }
 
 // The rim cannot be seen until an elite's gold gives it a colour.
@@ -68,7 +90,7 @@ void AddEliteSigns(EnemyCards& enemy, CardFace& face) {
 // What every enemy has.
 CardFace Dress(EnemyCards& enemy, int id, Sprite sprite) {
     const bool boss = id >= Crab;
-    CardFace face(enemy, id, boss ? CardFamily::Boss : CardFamily::Enemy);
+    CardFace face(enemy, id, LooksLikeBoss(id) ? CardFamily::Boss : CardFamily::Enemy);
     face.root.tag = boss ? Cards::bossTag : Cards::enemyTag;
     enemy.role = AddFigure(enemy, face, sprite);
     if (boss) AddBossSign(enemy, face);
@@ -78,6 +100,7 @@ CardFace Dress(EnemyCards& enemy, int id, Sprite sprite) {
     enemy.hpTextObj = hitPoints.object;
     enemy.hpText = hitPoints.text;
     if (CardsInfo::GetData(id)->AP > 0) enemy.apText = face.Attack().text;
+    AddEmbers(enemy, face);
     face.AddEffects();
     return face;
 }
@@ -101,7 +124,7 @@ void Equip(StealMoneyEnemy& thief, CardFace&) {
 
 void Equip(RemoteEnemy& archer, CardFace& face) {
     AddWarning(archer, face);
-    archer.bullet = BulletEffect();
+    archer.bullet = BulletEffect(archer.id == MageSkeleton ? "effects/bolt" : "effects/arrow");
 }
 
 void Equip(ResurrectionEnemy& enemy, CardFace&) {
@@ -134,12 +157,13 @@ void Equip(BossLv8& king, CardFace& face) {
 }
 
 void Equip(BossLv10& dragon, CardFace& face) {
+    constexpr float kFuseHeight = 56;  // above its eyes
     AddWarning(dragon, face);
     // The marks are the colour of its head, and need a dark ground.
-    kit::Picture(face.badges, "ui/pill_white", {{0, 44}, {60, 24}}).color = kit::kInk;
-    dragon.time1 = face.FusePip(1);
-    dragon.time2 = face.FusePip(2);
-    dragon.time3 = face.FusePip(3);
+    kit::Picture(face.badges, "ui/pill_white", {{0, kFuseHeight}, {60, 24}}).color = kit::kInk;
+    dragon.time1 = face.FusePip(1, kFuseHeight);
+    dragon.time2 = face.FusePip(2, kFuseHeight);
+    dragon.time3 = face.FusePip(3, kFuseHeight);
 }
 
 template <class Kind>

@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <string>
 
 #include "content/cards/card_face.h"
 #include "content/creatures/creature_templates.h"
 #include "content/creatures/held_weapon.h"
 #include "content/effects/effects.h"
-#include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "creatures/hero/assassin_hero.h"
 #include "creatures/hero/fate_hero.h"
 #include "creatures/hero/fire_hero.h"
@@ -15,42 +16,57 @@
 namespace {
 
 constexpr float kFigureSize = 90;
-constexpr float kFigureDrop = 9;  // pixels by which the picture hangs below the figure's resting place
+constexpr float kFigureDrop = 7;  // pixels by which the figure's resting place is lowered
 
 void AddFigure(HeroCard& hero, CardFace& face, Sprite sprite) {
-    SceneObject& figure = face.Figure(sprite, kFigureSize);
+    SceneObject& figure = face.LivingFigure(sprite, kFigureSize);
+    hero.role = figure;
     figure.SetParent(hero.other.Get());
     figure.localPosition = HeroCard::kRoleRest;
-    figure.pivot.y += kFigureDrop / kFigureSize;
     figure.layer = layer::kFigures + 1;  // a lunge passes in front of its target
-    kit::Bob(figure, 0.025f, 1.6f);
     figure.Add<SpriteOutline>().outlineColor = kit::kPaleGold;
-    hero.role = figure;
 }
 
-void AddBadges(HeroCard& hero, CardFace& face) {
-    const Badge hitPoints = face.AddBadge({12, -38}, "signs/heart", {-47, 0}, {.size = 20});
+void AddHitPoints(HeroCard& hero, CardFace& face) {
+    constexpr Vec2 kAt{0, -40};
+    Slider& bar = kit::Bar(face.badges, {kAt, {104, 28}}, kit::kRed);
+    kit::WhileShown(bar.Object(), [&bar, &hero] {
+        bar.SetValue(static_cast<float>(hero.hp) / static_cast<float>(std::max(1, hero.maxHp)));
+    });
+    const Badge hitPoints = face.AddBadge(kAt, {}, Vec2(0), {.size = 18});
     hero.hpTextObj = hitPoints.object;
     hero.hpText = hitPoints.text;
+}
 
-    const Badge weapon = face.AddBadge({-35, 13}, {}, Vec2(0), {.size = 22, .color = kit::kGold});
-    const kit::Place iconPlace{{-36, 36}, Vec2(27)};
-    hero.apTextObj = weapon.object;
-    hero.apText = weapon.text;
-    hero.sword = kit::Picture(face.badges, "signs/attack", iconPlace).Object();
-    hero.atkDown = face.Sign("signs/attack_down", iconPlace.at, iconPlace.size.x);
+// Bare hands have no power to show.
+void AddWeaponPower(HeroCard& hero, CardFace& face) {
+    const kit::Place disc{.size = Vec2(50)};
+    SceneObject& corner = kit::Group(face.badges, "WeaponPower", {CardFace::kUpperLeft + Vec2(2, -2)});
+    hero.sword = kit::Picture(corner, "signs/power", disc).Object();
+    hero.atkDown = kit::Hidden(kit::Picture(corner, "signs/attack_down", disc).Object());
+
+    const Badge power =
+        face.AddBadge(Vec2(corner.localPosition), {}, Vec2(0), {.size = 21, .color = kit::kGold});
+    power.object.SetParent(&corner);
+    hero.apTextObj = power.object;
+    hero.apText = power.text;
+    kit::WhileShown(corner, [&corner, &hero] {
+        corner.opacity = hero.attackPower > 0 || hero.atkDown->IsActive() ? 1 : 0;
+    });
 }
 
 void Dress(HeroCard& hero, const std::string& picture) {
     CardFace face(hero, 0, CardFamily::Hero);
     face.root.tag = Cards::heroTag;
-    hero.other = face.root.AddChild("Living");
+    hero.other = face.body.AddChild("Living");
+    hero.other->localPosition.y = -kFigureDrop * kit::kPixel;
     face.badges.SetParent(hero.other.Get());
     hero.heroDie = kit::Hidden(face.Figure("heroes/" + picture + "_dead"));
     hero.arrow = ArrowEffect();
     AddFigure(hero, face, "heroes/" + picture);
     AddHeldWeapon(hero);
-    AddBadges(hero, face);
+    AddHitPoints(hero, face);
+    AddWeaponPower(hero, face);
     face.AddEffects();
 }
 

@@ -20,6 +20,7 @@ AnimationEvent PlayParticles(SceneObject& effect) {
 
 SceneObject& Fire(SceneObject& holder) {
     SceneObject& fire = Dormant(holder, "fireEffect", looks::Flames());
+    fire.layer = layer::kStatuses;
     auto& animator = fire.Add<Animator>();
     animator.AddState("Idle", {});
     animator.AddState("Fire", {.length = 0.8f, .events = {PlayParticles(fire)}}, "Idle");
@@ -54,6 +55,7 @@ EffectManager& CardEffects(SceneObject& card) {
     effects.poisonEffect = Dormant(holder, "poisonEffect", looks::Poison());
     effects.poisonEffect->layer = layer::kStatuses;
     effects.cureEffect = Dormant(holder, "cureEffect", looks::Cure());
+    effects.cureEffect->layer = layer::kStatuses;
     effects.hitNormalEffect = Dormant(holder, "hitNormalEffect", looks::Slash());
     effects.disappearEffect = Dormant(holder, "disappearEffect", looks::Disappear());
     effects.boomHitEffect = Dormant(holder, "boomHitEffect", looks::BlastHit());

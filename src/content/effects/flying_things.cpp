@@ -1,5 +1,7 @@
 #include "content/effects/flying_things.h"
 
+#include <algorithm>
+
 #include "board/effects/arms_fly.h"
 #include "board/effects/coin_fly.h"
 #include "board/effects/floating_texts.h"
@@ -9,17 +11,24 @@
 #include "content/effects/looks.h"
 #include "content/home_scene.h"
 #include "content/kit/widgets.h"
+#include "engine/motion/animator.h"
 #include "screens/ui_manager.h"
 
 namespace {
 
+constexpr float kNumberOutline = 5.5f;  // a number spends half its life at a third of its size
+constexpr Vec2 kMessageRoom{440, 44};
+constexpr float kMessageMargin = 24;
+constexpr float kMessageFadeIn = 0.15f;
 constexpr Tr kNotEnoughCoins{"金币不足", "金幣不足", "Not enough coins"};
 
 Template FloatingNumber(const char* name, Color color) {
     return {name, [color](SceneObject& root) {
                 MakeRunEffect(root, layer::kNumbers);
                 root.localScale = HpLog::kSmall;
-                root.Add<HpLog>().hpText = kit::Label(root, {}, {}, {.size = 42, .color = color});
+                Text& number = kit::Label(root, {}, {}, {.size = 42, .color = color});
+                number.outlineWidth = kNumberOutline;
+                root.Add<HpLog>().hpText = number;
             }};
 }
 
@@ -35,7 +44,15 @@ void BuildMessage(SceneObject& root) {
     root.layer = layer::kMessages;
     root.Add<RunScoped>();
     // It hangs below its object, to come to rest between the floor line and the board.
-    root.Add<ShowMessage>().smText = Capsule(root, {0, -128}, {400, 50}, {}, kWhite);
+    Text& text = Capsule(root, {0, -138}, kMessageRoom, {}, kWhite);
+    root.Add<ShowMessage>().smText = text;
+
+    // The capsule fades in as it drops past the floor line, and is no wider than its words.
+    const auto appear = [&text](SceneObject& capsule, float time) {
+        capsule.size.x = std::min(text.Layout().size.x + 2 * kMessageMargin, kMessageRoom.x);
+        capsule.opacity = time / kMessageFadeIn;
+    };
+    text.Object().Parent()->Add<Animator>().AddState("Appear", {kMessageFadeIn, false, appear});
 }
 
 void BuildToast(SceneObject& root) {
@@ -76,8 +93,8 @@ ArmsFlyManager::ByElement FlyingWeapons(const std::string& kind) {
 
 void BuildFlyingThings(const HomeScene& scene, SceneObject& holder) {
     auto& numbers = holder.Add<HPLogManager>();
-    numbers.logAddHp = FloatingNumber("HpGained", kit::kGreen);
-    numbers.logLostHp = FloatingNumber("HpLost", Color::Hex(0xff6b7a));
+    numbers.logAddHp = FloatingNumber("HpGained", Color::Hex(0x9cf07e));
+    numbers.logLostHp = FloatingNumber("HpLost", Color::Hex(0xff8f8a));
 
     auto& weapons = holder.Add<ArmsFlyManager>();
     weapons.swordFly = FlyingWeapons("sword");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/effects/movers.h"
 #include "board/effects/out_effect_manager.h"
 #include "content/effects/flying_things.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr float kShortLife = 0.45f;
 constexpr float kLongLife = 1;
 constexpr float kFireballFall = 0.2f;
+constexpr int kBehindFigures = layer::kFigures - 1;
 constexpr Tr kMiss{"闪避", "閃避", "Miss!"};
 
 Template Played(const char* name, Look (*look)(), float seconds = kShortLife, int onLayer = layer::kEffects) {
@@ -33,6 +36,7 @@ void BuildFireball(SceneObject& root) {
     ParticleSystem& impact = AddLook(root.AddChild("Impact"), looks::BlastHit(), false);
     const auto fall = [ball](SceneObject&, float time) {
         ball->localPosition.y = Lerp(230.f, 20.f, Eased(Ease::InQuad, time / kFireballFall));
+        ball->opacity = std::min(1.f, 4 * time / kFireballFall);
         ball->SetActive(time < kFireballFall);
     };
     root.Add<Animator>().AddState(
@@ -59,7 +63,7 @@ void BuildEffects(const HomeScene& scene) {
     auto& effects = holder.Add<OutEffectManager>();
     effects.boomHitEffect = Played("BoomHit", looks::BlastHit);
     effects.boomEffect = Played("Boom", looks::Blast);
-    effects.appearEffect = Played("Appear", looks::Appear);
+    effects.appearEffect = Played("Appear", looks::Appear, kShortLife, kBehindFigures);
     effects.disapperEffect = {"Disappear", BuildDisappearance};
     effects.hitNormalEffect = Played("HitNormal", looks::Slash);
     effects.hitHammerEffect = Played("HitHammer", looks::HammerBlow);
@@ -67,7 +71,7 @@ void BuildEffects(const HomeScene& scene) {
     effects.skillReadyEffect = Played("SkillReady", looks::SkillReady, kShortLife, layer::kMessages);
     effects.unloockEffect = Played("Unlock", looks::Unlock, kLongLife, layer::kToasts);
     effects.fireballEffect = {"Fireball", BuildFireball};
-    effects.reliveEffect = Played("Relive", looks::Revival, kLongLife);
+    effects.reliveEffect = Played("Relive", looks::Revival, kLongLife, kBehindFigures);
     effects.miss = {"Miss", BuildMiss};
     BuildFlyingThings(scene, holder);
 }

@@ -26,14 +26,14 @@ ParticleStyle Scatter(Sprite sprite, int count, float size, float speed, Color f
             .burst = count,
             .life = {0.25f, 0.42f},
             .size = {size * 0.6f, size},
-            .speed = {speed * 0.5f, speed},
-            .drag = 5,
+            .speed = {speed * 0.7f, speed},
+            .drag = 8,
             .from = from,
             .to = to,
             .growth = {{0.3f, 1}, {1, 0.3f}}};
 }
 
-// Bits that well up from the card's lower half.
+// Bits that well up all over the card.
 ParticleStyle Rising(Sprite sprite, int count, float size, Color color) {
     return {.sprite = sprite,
             .burst = count,
@@ -41,9 +41,25 @@ ParticleStyle Rising(Sprite sprite, int count, float size, Color color) {
             .size = {size * 0.6f, size},
             .speed = {35, 70},
             .direction = {85, 95},
-            .area = {70, 50},
+            .area = {86, 56},
             .from = color,
             .growth = {{0, 0.3f}, {0.25f, 1, Ease::OutQuad}}};
+}
+
+// The same bits in every one of so many sectors, so that they never clump on one side.
+Look AllAround(ParticleStyle style, int sectors) {
+    const float width = 360 / static_cast<float>(sectors);
+    Look look;
+    for (int sector = 0; sector < sectors; ++sector) {
+        style.direction = {width * static_cast<float>(sector), width * (static_cast<float>(sector) + 0.6f)};
+        look.push_back(style);
+    }
+    return look;
+}
+
+Look With(Look look, const Look& above) {
+    look.insert(look.end(), above.begin(), above.end());
+    return look;
 }
 
 ParticleStyle Lasting(ParticleStyle style, float rate) {
@@ -58,7 +74,7 @@ ParticleStyle Slowed(ParticleStyle style, float factor) {
 }
 
 ParticleStyle Sparks(int count, float speed) {
-    return Scatter("effects/spark", count, 24, speed, kWhite, kit::kGold);
+    return Scatter("effects/spark", count, 28, speed, kWhite, kit::kGold);
 }
 
 }  // namespace
@@ -66,84 +82,82 @@ ParticleStyle Sparks(int count, float speed) {
 namespace looks {
 
 Look Appear() {
-    return {Swell("effects/shockwave", 120, 0.28f, 0.3f, kVenom),
-            Scatter("effects/puff", 6, 34, 220, kVenom, kSmoke)};
+    return {Swell("effects/shockwave", 136, 0.3f, 0.4f, kVenom),
+            Scatter("effects/spark", 6, 26, 620, kWhite, kVenom)};
 }
 
 Look Disappear() {
-    ParticleStyle puffs = Scatter("effects/puff", 8, 50, 240, kWhite, kit::kSteel);
-    puffs.life = {0.2f, 0.3f};
-    puffs.area = {30, 30};
-    return {puffs};
+    ParticleStyle puff = Scatter("effects/puff", 1, 56, 440, kWhite, kit::kSteel);
+    puff.life = {0.24f, 0.3f};
+    return AllAround(puff, 7);
 }
 
 Look Blast() {
-    return {Scatter("effects/puff", 7, 56, 380, kFlame, kSmoke), Swell("effects/blast", 190, 0.35f),
-            Sparks(8, 520)};
+    return With(AllAround(Scatter("effects/puff", 1, 66, 900, kFlame, kSmoke), 7),
+                {Swell("effects/blast", 176, 0.28f), Sparks(8, 1000)});
 }
 
 Look BlastHit() {
-    return {Swell("effects/blast", 92, 0.28f), Scatter("effects/dot", 4, 14, 260, kit::kGold, kit::kRed)};
+    return {Swell("effects/blast", 84, 0.24f), Scatter("effects/dot", 5, 16, 560, kit::kGold, kit::kRed)};
 }
 
 Look Slash() {
-    return {Swell("effects/slash", 116, 0.24f, 0.6f), Sparks(5, 300)};
+    return {Swell("effects/slash", 112, 0.24f, 0.6f), Sparks(5, 560)};
 }
 
 Look HammerBlow() {
-    return {Swell("effects/shockwave", 150, 0.3f, 0.2f), Swell("effects/impact", 90, 0.22f),
-            Scatter("effects/shard", 5, 20, 320, kit::kBone, kSmoke)};
+    return {Swell("effects/shockwave", 132, 0.24f, 0.3f), Swell("effects/impact", 90, 0.22f),
+            Scatter("effects/shard", 5, 24, 600, kit::kBone, kSmoke)};
 }
 
 Look SpearThrust() {
-    return {Swell("effects/thrust", 136, 0.25f, 0.5f), Sparks(4, 280)};
+    return {Swell("effects/thrust", 136, 0.25f, 0.5f), Sparks(4, 520)};
 }
 
 Look Punch() {
     return {Swell("effects/impact", 76, 0.22f),
-            Scatter("effects/star", 4, 20, 260, kit::kPaleGold, kit::kGold)};
+            Scatter("effects/star", 4, 24, 500, kit::kPaleGold, kit::kGold)};
 }
 
 Look Poison() {
-    return {Lasting(Rising("effects/bubble", 4, 20, kVenom), 3)};
+    return {Lasting(Rising("effects/bubble", 4, 17, kWhite), 2.5f)};
 }
 
 Look Cure() {
-    return {Swell("effects/glow", 130, 0.45f, 0.5f, kit::kGreen),
-            Rising("effects/plus", 6, 24, Color::Hex(0xb4ffa0))};
+    return {Swell("effects/shockwave", 124, 0.35f, 0.5f, kit::kGreen), Rising("effects/plus", 5, 24, kWhite)};
 }
 
 Look Flames() {
-    return {Swell("effects/glow", 130, 0.4f, 0.5f, kFlame), Rising("effects/flame", 6, 56, kWhite)};
+    return {Swell("effects/glow", 130, 0.4f, 0.5f, kFlame), Rising("effects/flame", 5, 46, kWhite)};
 }
 
 Look IceShards() {
-    ParticleStyle shards = Scatter("effects/shard", 9, 26, 300, kWhite, kFrost);
-    shards.gravity = {0, -600};
-    return {shards};
+    ParticleStyle shard = Scatter("effects/shard", 1, 34, 620, kWhite, kFrost);
+    shard.gravity = {0, -900};
+    return AllAround(shard, 8);
 }
 
 Look SkillReady() {
-    return {Swell("ui/ring", 150, 0.4f, 0.5f), Sparks(8, 380)};
+    return {Swell("ui/ring", 150, 0.4f, 0.5f), Sparks(8, 760)};
 }
 
 Look Unlock() {
     return {Swell("ui/rays", 420, 0.95f, 0.2f),
-            Slowed(Scatter("effects/star", 18, 34, 420, kit::kPaleGold, kit::kGold), 2.2f)};
+            Slowed(Scatter("effects/star", 18, 34, 620, kit::kPaleGold, kit::kGold), 2.2f)};
 }
 
 Look Revival() {
-    return {Swell("effects/glow", 220, 0.9f, 0.3f, kit::kPaleGold), Swell("effects/wings", 180, 0.95f, 0.3f),
-            Rising("effects/spark", 10, 26, kit::kPaleGold)};
+    return {Swell("effects/glow", 260, 0.9f, 0.3f, kit::kPaleGold), Swell("effects/wings", 210, 0.95f, 0.3f),
+            Slowed(Scatter("effects/star", 12, 26, 460, kit::kPaleGold, kit::kGold), 2)};
 }
 
 Look Sparkles() {
     return {Swell("effects/glow", 140, 0.4f, 0.3f, kit::kPaleGold),
-            Slowed(Scatter("effects/star", 12, 22, 240, kit::kPaleGold, kit::kGold), 1.6f)};
+            Slowed(Scatter("effects/star", 12, 22, 360, kit::kPaleGold, kit::kGold), 1.6f)};
 }
 
 Look JetEmbers() {
-    return {Rising("effects/flame", 5, 34, kWhite)};
+    return {Rising("effects/dot", 6, 10, kit::kGold)};
 }
 
 }  // namespace looks

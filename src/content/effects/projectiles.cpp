@@ -31,7 +31,7 @@ void PoseJet(SceneObject& jet, float time) {
 
 Template FlameJetEffect() {
     return {"FlameJet", [](SceneObject& root) {
-                MakeRunEffect(root, layer::kEffects);
+                MakeRunEffect(root, layer::kStatuses);  // it burns for long, so the numbers stay above it
                 SceneObject& jet = kit::Picture(root, "effects/flame_jet", {{0, -78}, {68, 128}}).Object();
                 jet.pivot = kit::kBottom;
                 jet.Add<Animator>().AddState("Burn", {.length = 1, .pose = PoseJet});
@@ -44,8 +44,8 @@ Template ArrowEffect() {
     return Projectile<Arrow>("Arrow", "effects/arrow", 84);
 }
 
-Template BulletEffect() {
-    return Projectile<Bullet>("Bullet", "effects/bolt", 64);
+Template BulletEffect(Sprite shot) {
+    return Projectile<Bullet>("Bullet", shot, 68);
 }
 
 Template StealMoneyEffect() {

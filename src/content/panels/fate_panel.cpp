@@ -2,13 +2,17 @@
 
 #include "board/panels/fate_manager.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 
 namespace {
 
 constexpr Vec2 kCardAt{0, 70};
+constexpr Vec2 kResultAt{0, -180};
 constexpr Vec2 kCardSize{220, 330};
 constexpr float kDressAt = 0.1f;  // seconds into the turn, while the face is still hidden
+constexpr Color kLuckyInk = Color::Hex(0x23793a);
+constexpr Color kUnluckyInk = Color::Hex(0xb3203c);
 
 constexpr Tr kTitle{"命运", "命運", "Fate"};
 constexpr Tr kContinue{"点击任意位置继续", "點擊任意位置繼續", "Tap to continue"};
@@ -40,7 +44,7 @@ void Dress(SceneObject& front, const FateLook& look) {
     kit::Picture(front, look.picture, {{0, 30}, Vec2(150)});
     if (look.mark) kit::Picture(front, look.mark, {{52, -22}, Vec2(60)});
     kit::Label(front, look.lucky ? kBlessing : kCurse, {{0, -92}, {160, 42}},
-               {.size = 30, .color = look.lucky ? kit::kGreen : kit::kRed});
+               {.size = 30, .color = look.lucky ? kLuckyInk : kUnluckyInk, .outlined = false});
 }
 
 void BuildCard(SceneObject& canvas, FateManager& fate) {
@@ -69,8 +73,11 @@ void BuildFatePanel(SceneObject& root) {
     SceneObject& ribbon = kit::Plate(canvas, kit::Surface::Ribbon, {{0, 310}, {300, 64}}).Object();
     kit::Label(ribbon, kTitle, {{0, 7}, {200, 38}}, {.size = 27});
 
+    SceneObject& plate =
+        kit::Hidden(kit::Plate(canvas, kit::Surface::Panel, {kResultAt, {500, 120}}).Object());
     fate.logText = kit::Hidden(
-        kit::Label(canvas, {}, {{0, -170}, {460, 90}}, {.size = 28, .color = kit::kPaleGold, .wraps = true}));
+        kit::Label(canvas, {}, {kResultAt, {450, 84}}, {.size = 26, .color = kit::kPaleGold, .wraps = true}));
+    kit::WhenShown(fate.logText->Object(), [&plate] { plate.Show(); });
     // A child of the result, so that it appears only once a tap counts.
     kit::Glow(kit::Label(fate.logText->Object(), kContinue, {{0, -95}, {400, 32}}).Object());
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kTraySize = 492;
 constexpr float kWellSize = 104;
-constexpr float kFollowSignSize = 30;
+constexpr kit::Place kFollowSign{{0, -6}, Vec2(28)};  // clear of the numbers of the card above
 
 Vec2 OnScreen(Vec2 world) {
     return (world - Vec2(kit::kCameraPosition)) * kit::kPixelsPerUnit;
@@ -36,8 +36,7 @@ void BuildTray(SceneObject& parent) {
 SceneObject& BuildFollowSign(SceneObject& parent) {
     SceneObject& sign = kit::Hidden(parent.AddChild("followEnemySign"));
     sign.layer = layer::kMarkers;
-    kit::Bob(kit::Picture(kit::PixelSpace(sign), "signs/follow", {.size = Vec2(kFollowSignSize)}).Object(),
-             0.14f);
+    kit::Bob(kit::Picture(kit::PixelSpace(sign), "signs/follow", kFollowSign).Object(), 0.14f);
     return sign;
 }
 

@@ -144,10 +144,12 @@ void AddCovers(SceneObject& bar, GameManager& game) {
 }
 
 void AddAvatars(SceneObject& bar, GameManager& game) {
-    const kit::Place place{{58, 225}, Vec2(66), kit::kBottomLeft};
-    SceneObject& frame = kit::Picture(bar, "cards/card_hero", place).Object();
+    // A tab that rises from behind the panel.
+    Image& tab = kit::Plate(bar, kit::Surface::Panel, {{36, kBarHeight + 14}, {124, 124}, kit::kBottomLeft});
+    tab.blocksPointer = false;
+    SceneObject& frame = kit::Picture(tab.Object(), "cards/card_hero", {{11, 17}, Vec2(62)}).Object();
     for (const std::string hero : {"assassin", "fire", "pharmacist", "warrior"}) {
-        SceneObject& avatar = kit::Picture(frame, "heroes/" + hero + "_avatar", {{0, 2}, Vec2(56)}).Object();
+        SceneObject& avatar = kit::Picture(frame, "heroes/" + hero + "_avatar", {{0, 2}, Vec2(52)}).Object();
         avatar.SetActive(hero == "warrior");  // the tutorial's hero is never chosen
         game.heroAV.emplace_back(avatar);
     }
@@ -159,11 +161,11 @@ void BuildSkillBar(const HomeScene& scene) {
     GameManager& game = scene.game;
     SceneObject& bar = kit::Screen(scene.gamingUI, "SkillBar");
     bar.Add<SkillManager>();
+    AddAvatars(bar, game);
     const Vec2 size{kit::kReferenceScreen.x + kOverhang, kBarHeight + kOverhang};
     // Thumbs swipe here too.
     kit::Plate(bar, kit::Surface::Panel, {{0, kBarHeight - size.y / 2}, size, kit::kBottom}).blocksPointer =
         false;
-    AddAvatars(bar, game);
     AddSkills(bar, game, scene.ui);
     AddCovers(bar, game);
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kRow = -45;
+constexpr Color kEndlessPurple = Color::Hex(0x9a63d6);
 
 // The tutorial cannot be left or restarted, and a resumed run begins with its picks.
 bool CanPause() {
@@ -16,11 +17,20 @@ bool CanPause() {
     return game.IsRunUnderWay() && !game.isInTutorial && !game.ismoving.IsHeldBy(InputLock::Start);
 }
 
+// Floors without an end would leave the bar empty for ever.
+void AddEndlessFill(SceneObject& floors) {
+    Slider& endless = kit::Bar(floors, {.size = floors.size}, kEndlessPurple);
+    endless.SetValue(1);
+    kit::Picture(endless.Object(), "icons/infinity", {{-24, 0}, Vec2(32), kit::kRight});
+    kit::ShowWhile(endless.Object(), [] { return GameManager::instance->IsEndless(); });
+}
+
 void BuildStageLines(SceneObject& bar, GameManager& game) {
     game.lvText = kit::Label(bar, {}, {{0, kRow}, {200, 46}, kit::kTop}, {.size = 32});
     Slider& floors = kit::Bar(bar, {{14, -92}, {170, 30}, kit::kTop});
     game.levelSlider = floors;
     kit::Picture(floors.Object(), "icons/stairs", {{-19, 1}, Vec2(36), kit::kLeft});
+    AddEndlessFill(floors.Object());
     game.floorText = kit::Label(floors.Object(), {}, {.size = {130, 26}}, {.size = 19});
 }
 

@@ -30,6 +30,7 @@ TOUR_STOP(cards_on_the_board) {
     PutCard(game, {2, 4}, GoddessStairsTemplate());
     PutCard(game, {3, 4}, GemTemplate());
     PutCard(game, {4, 4}, KeyTemplate());
+    game.Wait(0.3f);
     Snap("cards_items");
 
     LayBoard(game, {"H b"});
@@ -43,6 +44,7 @@ TOUR_STOP(cards_on_the_board) {
         static_cast<FlamethrowerCards&>(PutCard(game, {3, y}, FlamethrowerTemplate(shape))).ToUp();
         static_cast<FlamethrowerCards&>(PutCard(game, {4, y}, FlamethrowerTemplate(shape))).ToRight();
     }
+    game.Wait(0.3f);
     Snap("cards_hazards");
 
     for (int kind = 1; kind <= 5; ++kind) {
@@ -51,6 +53,7 @@ TOUR_STOP(cards_on_the_board) {
             PutCard(game, cell, WeaponTemplate(static_cast<AttackWay>(kind), kWeaponElements[row]));
         }
     }
+    game.Wait(0.3f);
     Snap("cards_weapons");
 }
 

@@ -32,6 +32,7 @@ TOUR_STOP(creatures_sheet) {
         for (int i = 1; i < kBoardSize * kBoardSize && id <= EnemyId::DemonKing; ++i) {
             PutCard(game, {i % kBoardSize + 1, i / kBoardSize + 1}, EnemyTemplate(id++));
         }
+        game.Wait(0.3f);
         Snap(fmt::format("creatures_sheet_{}", sheet));
     }
 }
