@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kNever = std::numeric_limits<int>::max();
-constexpr int kStagesPerBoss = 4;
 constexpr int kBossStageReach = 3;
 
 // The floors from which a stage's second and third enemy appear.
@@ -58,5 +57,5 @@ Template EnemyPool::InsEnemy(int floor) const {
 
 Template EnemyManager::InsEnemy(int level, int floor) const {
     const auto pool = pools.find(level);
-    return pool == pools.end() ? Template{} : pool->second.InsEnemy(floor);
+    return pool == pools.end() ? Template{} : pool->second->InsEnemy(floor);
 }

@@ -7,7 +7,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-class EnemyPool {
+// Every stage that is a multiple of this ends in a boss.
+constexpr int kStagesPerBoss = 4;
+
+// One for each stage, on an object named after it: Level0 to Level40, and Level99.
+class EnemyPool : public Component {
 public:
     EnemyPool(int level, std::vector<Template> enemies) : enemyGroup(std::move(enemies)), level(level) {}
 
@@ -28,7 +32,7 @@ public:
     // An empty template for a stage without a pool.
     Template InsEnemy(int level, int floor) const;
 
-    std::map<int, EnemyPool> pools;  // by stage
+    std::map<int, Ref<EnemyPool>> pools;  // by stage
 
 protected:
     void Awake() override { instance = this; }

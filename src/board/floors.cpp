@@ -1,5 +1,7 @@
 // From one floor to the next: the stairs, the banner, the boss and the fresh board.
 #include "board/cards/cards.h"
+#include "board/discard.h"
+#include "board/enemy_manager.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
 #include "creatures/hero/hero_card.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr float kBannerSeconds = 2;
-constexpr int kStagesPerBoss = 4;
 constexpr int kLargestShownGoal = 100;
 
 constexpr Tr kStageTitle{"关卡 {0}", "關卡 {0}", "Level {0}"};
@@ -92,11 +93,9 @@ void GameManager::FillBoard() {
     }
 }
 
-// Hidden at once, so that the probe finds their cells free and what they had begun is never finished.
 void GameManager::DiscardCardsUnder(const SceneObject& parent) {
     for (SceneObject* card : std::vector(parent.Children())) {
-        card->Hide();
-        card->Destroy();
+        Discard(*card);
     }
 }
 

@@ -228,8 +228,10 @@ TEST(StagePools, DeeperFloorsReachMoreEnemies) {
     const Case cases[] = {{1, 3, 1},  {3, 1, 2},   {8, 1, 3},    {10, 2, 1},   {10, 3, 2},    {13, 3, 2},
                           {19, 4, 3}, {21, 5, 2},  {27, 6, 3},   {29, 3, 1},   {35, 8, 3},    {37, 4, 1},
                           {37, 9, 2}, {39, 10, 3}, {99, 10, 10}, {99, 11, 17}, {99, 100, 42}, {99, 101, 1}};
+    Arena run;
     for (const Case& c : cases) {
-        EXPECT_EQ(EnemyPool(c.level, {}).Reach(c.floor), c.reach) << c.level << "/" << c.floor;
+        EXPECT_EQ(EnemyManager::instance->pools.at(c.level)->Reach(c.floor), c.reach)
+            << c.level << "/" << c.floor;
     }
 }
 
@@ -241,8 +243,8 @@ TEST(StagePools, HoldJustWhatCanBeDrawnAndLeaveNobodyOut) {
 
     std::set<std::string> inStages, inEndless;
     for (const auto& [level, pool] : manager.pools) {
-        EXPECT_EQ(std::ssize(pool.enemyGroup), pool.Reach(100)) << level;
-        for (const Template& enemy : pool.enemyGroup) {
+        EXPECT_EQ(std::ssize(pool->enemyGroup), pool->Reach(100)) << level;
+        for (const Template& enemy : pool->enemyGroup) {
             (level == GameManager::kEndlessLevel ? inEndless : inStages).insert(enemy.name);
         }
     }

@@ -1,9 +1,7 @@
 #include "board/cards/boom_card.h"
 
 #include "board/cards/hazard_power.h"
-#include "board/effects/out_effect_manager.h"
 #include "board/game_manager.h"
-#include "board/music_manager.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/ui/text.h"
 
@@ -68,15 +66,7 @@ void BoomCard::ShowFuse() {
 
 void BoomCard::Boom() {
     if (isBroken || !BeginLeaving()) return;
-    const OutEffectManager& effects = *OutEffectManager::instance;
-    MusicManager::PlayEffectSound(MusicManager::a_Boom);
-    Instantiate(effects.boomEffect, Position());
-
-    const std::vector<Cards*> neighbours = Neighbours();
-    for (auto card = neighbours.rbegin(); card != neighbours.rend(); ++card) {
-        (*card)->BeHit_Boom(boomPower);
-        Instantiate(effects.boomHitEffect, (*card)->Position());
-    }
+    BlastNeighbours(boomPower);
     ToCoin();
     RemoveCard();
 }

@@ -11,7 +11,7 @@ public:
     static constexpr int kFuse = 3;
 
     void CardEvent() override;
-    // Only a weapon defuses it, and only once the fuse burns.
+    // A strike defuses it once the fuse burns. Blasts and splashes never touch it.
     void BeHit_Attack(int power) override;
     void RemoveCard() override;
 

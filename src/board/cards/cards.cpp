@@ -2,6 +2,7 @@
 
 #include "board/effects/out_effect_manager.h"
 #include "board/game_manager.h"
+#include "board/music_manager.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -23,15 +24,6 @@ GameManager& Game() {
 bool IsSwiping() {
     const std::optional<Touch> touch = Input::FirstTouch();
     return Game().isSliding || (touch && touch->dragging);
-}
-
-// Where `card` lies as the hero sees it; to the right unless it is exactly one of the other neighbours.
-Direction DirectionFromHero(const Cards& card) {
-    const Vec2 way = card.GridPosition() - HeroCard::instance->GridPosition();
-    if (Approximately(way, Cards::dirUpGrid)) return Direction::Down;
-    if (Approximately(way, Cards::dirDownGrid)) return Direction::Up;
-    if (Approximately(way, Cards::dirLeftGrid)) return Direction::Left;
-    return Direction::Right;
 }
 
 // The thrust's picture points right. Its angle is given by where the hero stands.
@@ -116,6 +108,13 @@ void Cards::Vanish() {
     RemoveCard();
 }
 
+bool Cards::Dissolve() {
+    if (!BeginLeaving()) return false;
+    ShowDisappearEffect();
+    RemoveCard();
+    return true;
+}
+
 void Cards::ShowDisappearEffect() const {
     Instantiate(OutEffectManager::instance->disapperEffect, Position());
 }
@@ -136,8 +135,27 @@ void Cards::ToStair() const {
     Game().InsStairCards(Position(), Game().otherPrefabs);
 }
 
+void Cards::BlastNeighbours(int power) const {
+    const OutEffectManager& effects = *OutEffectManager::instance;
+    MusicManager::PlayEffectSound(MusicManager::a_Boom);
+    Instantiate(effects.boomEffect, Position());
+    const std::vector<Cards*> neighbours = Neighbours();
+    for (auto card = neighbours.rbegin(); card != neighbours.rend(); ++card) {
+        (*card)->BeHit_Boom(power);
+        Instantiate(effects.boomHitEffect, (*card)->Position());
+    }
+}
+
+Direction Cards::DirectionFromHero() const {
+    const Vec2 way = GridPosition() - HeroCard::instance->GridPosition();
+    if (Approximately(way, dirUpGrid)) return Direction::Down;
+    if (Approximately(way, dirDownGrid)) return Direction::Up;
+    if (Approximately(way, dirLeftGrid)) return Direction::Left;
+    return Direction::Right;
+}
+
 void Cards::GetDir() const {
-    HeroCard::instance->Lunge(DirectionFromHero(*this));
+    HeroCard::instance->Lunge(DirectionFromHero());
 }
 
 void Cards::GetDir_DHSpear() const {

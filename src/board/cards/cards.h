@@ -109,6 +109,8 @@ public:
     void DieAnim_Boom() { DieAnim(); }
     // For a card that is claimed: a puff of smoke, and a blank card in its place.
     void Vanish();
+    // Claims the card and removes it in a puff of smoke. True when the caller must now fill its cell.
+    bool Dissolve();
     void ShowDisappearEffect() const;
     // Another card on this one's cell; this one stays until it is removed.
     void ToBlank() const;
@@ -116,6 +118,10 @@ public:
     void ToBlood() const;
     void ToStair() const;
 
+    // Explodes on the four cards around this one, which itself is not harmed.
+    void BlastNeighbours(int power) const;
+    // Where this card lies as the hero sees it; to the right unless it is one of the other neighbours.
+    Direction DirectionFromHero() const;
     // The hero lunges towards this card.
     void GetDir() const;
     // The spear's thrust on this card, coming from the hero.

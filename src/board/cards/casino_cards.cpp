@@ -1,5 +1,6 @@
 #include "board/cards/casino_cards.h"
 
+#include "board/discard.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
 
@@ -21,8 +22,6 @@ void CasinoCards::ShowCasino() {
 }
 
 void CasinoCards::BetOver() {
-    SceneObject& panel = *GameManager::instance->casino;
-    panel.Hide();
-    panel.Destroy();
+    Discard(*GameManager::instance->casino);
     DestroyAndMove();
 }

@@ -1,5 +1,6 @@
 #include "board/cards/cave_cards.h"
 
+#include "board/discard.h"
 #include "board/game_manager.h"
 #include "engine/ports/random.h"
 
@@ -26,8 +27,6 @@ void CaveCards::ShowCave() {
 }
 
 void CaveCards::CaveOver() {
-    SceneObject& panel = *GameManager::instance->cave;
-    panel.Hide();
-    panel.Destroy();
+    Discard(*GameManager::instance->cave);
     DestroyAndMove();
 }

@@ -1,5 +1,6 @@
 #include "board/cards/coin_cards.h"
 
+#include "board/effects/coin_fly.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
 #include "creatures/hero/hero_card.h"
@@ -37,13 +38,10 @@ int CoinCards::Worth() const {
 
 void CoinCards::CardEvent() {
     Cards::CardEvent();
-    GameManager& game = *GameManager::instance;
     MusicManager::PlayEffectSound(MusicManager::a_GetCoin);
     const int coins = Worth();
-    for (int i = 0; i < coins; ++i) {
-        Instantiate(game.coinFly, Position());
-    }
-    game.LogMessage(kCoinsTaken.Format(coins));
+    CoinFly::SendToRunPurse(coins, Position());
+    GameManager::instance->LogMessage(kCoinsTaken.Format(coins));
     DestroyAndMove();
 }
 

@@ -1,5 +1,6 @@
 #include "board/cards/fate_cards.h"
 
+#include "board/discard.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
 
@@ -30,9 +31,7 @@ void FateCards::ShowFate() {
 }
 
 void FateCards::FateOver() {
-    SceneObject& panel = *GameManager::instance->fateShop;
-    panel.Hide();
-    panel.Destroy();
+    Discard(*GameManager::instance->fateShop);
     StartSequence(FateOverAnim());
 }
 

@@ -1,5 +1,6 @@
 #include "board/cards/out_cave_cards.h"
 
+#include "board/discard.h"
 #include "board/game_manager.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/base/log.h"
@@ -20,8 +21,7 @@ void OutCaveCards::OutCave() {
     game.cavePrefabs->Hide();
     game.otherPrefabs->Show();
     game.isLastStepInCave = true;
-    Object().Hide();
-    Object().Destroy();
+    Discard(Object());
 
     // The hero goes first, so that the probe cannot take it for the cave.
     HeroCard::instance->Object().SetPosition(heroPos);

@@ -1,7 +1,5 @@
 #include "board/cards/stabs_cards.h"
 
-#include <algorithm>
-
 #include "board/cards/hazard_power.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
@@ -49,7 +47,8 @@ void StabsCards::CardEvent() {
     GameManager::instance->ismoving.Hold(InputLock::Turn);
     MusicManager::PlayEffectSound(MusicManager::a_StabandFlamethrower);
     HeroCard& hero = *HeroCard::instance;
-    const bool facesHero = std::ranges::count(ArmedSides(shape, direction), GetHeroDirection()) > 0;
+    const Direction heroSide = GetHeroDirection();
+    const bool facesHero = heroSide == direction || heroSide == direction2();
     if (facesHero && !IsHeroImmune()) hero.BeHit_Attack(power);
     DestroyAndMove();
     hero.UpdateText();
@@ -67,12 +66,4 @@ void StabsCards::PointTo(Direction side) {
     direction = side;
     animator->SetTrigger(TurnTrigger(shape, side));
     if (shape == TrapShape::Corner) Log::Debug(kDirectionNames[static_cast<int>(side)]);
-}
-
-Direction StabsCards::GetHeroDirection() const {
-    const Vec3 toHero = HeroCard::instance->Position() - Position();
-    for (const Direction side : kDirections) {
-        if (Approximately(toHero, WorldOffset(side))) return side;
-    }
-    return Direction::Left;
 }

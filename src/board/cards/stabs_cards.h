@@ -29,13 +29,15 @@ public:
     void ToDown() { PointTo(Direction::Down); }
     void ToLeft() { PointTo(Direction::Left); }
     // The side on which the hero stands.
-    Direction GetHeroDirection() const;
+    Direction GetHeroDirection() const { return Opposite(DirectionFromHero()); }
+    // The second spike's side; a single spike's own.
+    Direction direction2() const { return ArmedSides(shape, direction).back(); }
 
     const TrapShape shape;
     int power = 0;
     Ref<Text> powerText;
     Ref<Animator> animator;
-    Direction direction = Direction::Up;  // of the first spike; the second follows from the shape
+    Direction direction = Direction::Up;  // of the first spike
 
 protected:
     void Start() override;

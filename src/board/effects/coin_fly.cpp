@@ -28,6 +28,12 @@ float RandomSign() {
 
 }  // namespace
 
+void CoinFly::SendToRunPurse(int coins, Vec3 from) {
+    for (int i = 0; i < coins; ++i) {
+        Instantiate(GameManager::instance->coinFly, from);
+    }
+}
+
 void CoinFly::Start() {
     tTarget = FindWithTag(kCoinPosTag);
     liveTime = 0;
@@ -109,7 +115,7 @@ void CoinFly::Credit() {
     if (moneyType == MoneyType::Level) {
         game.AddMoney(1);
     } else {
-        game.ModifymoneyInGame(SaturatingAdd(game.moneyInGame, kKeptCoinWorth));
+        game.AddMoneyInGame(kKeptCoinWorth);
     }
     Object().Destroy();
 }

@@ -32,6 +32,9 @@ public:
     Vec3 targetPos{0};  // where it flies when there is no purse icon
     MoneyType moneyType = MoneyType::Level;
 
+    // Sets off that many coins for the run's purse.
+    static void SendToRunPurse(int coins, Vec3 from);
+
     void InitializeDefault();
     void InitRandomVariables();
     Vec3 GetTarPos() const;

@@ -1,11 +1,11 @@
 #include "board/effects/run_scoped.h"
 
+#include "board/discard.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 void RunScoped::DestroyAll() {
     for (RunScoped* scoped : World::Current().Root().FindAll<RunScoped>(true)) {
-        scoped->Object().Hide();
-        scoped->Object().Destroy();
+        Discard(scoped->Object());
     }
 }

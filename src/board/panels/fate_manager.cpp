@@ -16,14 +16,10 @@ struct Fate {
     void (*apply)();
 };
 
-void CoinsFromPanel() {
-    Fate_Money(GameManager::instance->fateShop->Position());
-}
-
 constexpr std::array<Fate, FateManager::kFateCount> kFates{{
     {{"英雄生命值恢复", "英雄生命值恢復", "Hero health restored"}, Fate_Cure},
     {{"当前武器伤害增加", "當前武器傷害增加", "Current weapon damage increased"}, Fate_PowerUp},
-    {{"获得金币", "獲得金幣", "Get coins"}, CoinsFromPanel},
+    {{"获得金币", "獲得金幣", "Get coins"}, Fate_Money},
     {{"对场上随机一个敌人造成伤害", "對場上隨機一個敵人造成傷害",
       "Deal damage to a random enemy on the field"},
      Fate_Attack},

@@ -3,6 +3,7 @@
 #include "board/cards/arms_cards.h"
 #include "board/cards/blood_cards.h"
 #include "board/cards/poison_cards.h"
+#include "board/effects/coin_fly.h"
 #include "board/game_manager.h"
 #include "creatures/enemies/enemy_cards.h"
 #include "creatures/hero/hero_card.h"
@@ -11,55 +12,81 @@
 
 namespace {
 
-// A fate with an amount: a roll from 1 up, and 1 more for every so many stages or endless floors.
+// An amount is 1 higher for every so many stages, or endless floors.
+struct Growth {
+    int stages;
+    int floors;
+};
+
+constexpr Growth kFast{.stages = 2, .floors = 4};
+constexpr Growth kSteady{.stages = 3, .floors = 5};
+constexpr Growth kSlow{.stages = 4, .floors = 6};
+
+// A fate with an amount, which is rolled from 1 up.
 struct Gift {
     int highestRoll;
-    int stagesPerBonus;
-    int floorsPerBonus;
+    Growth growth;
     Tr message;
 
     int Roll() const {
         const GameManager& game = *GameManager::instance;
-        const int bonus = game.IsEndless() ? game.floor / floorsPerBonus : game.level / stagesPerBonus;
+        const int bonus = game.IsEndless() ? game.floor / growth.floors : game.level / growth.stages;
         return Random::Int(1, highestRoll) + bonus;
     }
     void Announce(int amount) const { GameManager::instance->LogMessage(message.Format(amount)); }
 };
 
 constexpr Gift kCure{
-    3,
-    3,
-    5,
-    {"为角色回复{0}点生命值", "為角色回复{0}點生命值", "Restore {0} points of health to the character"}};
-constexpr Gift kPowerUp{2,
-                        3,
-                        5,
-                        {"如果装备武器，攻击力提高{0}点", "如果裝備武器，攻擊力提高{0}點",
-                         "If equipped with a weapon, attack power increases by {0} points"}};
-constexpr Gift kMoney{5, 2, 4, {"获得{0}枚金币", "獲得{0}枚金幣", "Get {0} coins"}};
-constexpr Gift kAttack{5,
-                       3,
-                       5,
-                       {"随机对一个敌人造成{0}点伤害", "隨機對一個敵人造成{0}點傷害",
-                        "Inflict {0} damage to an enemy at random"}};
+    .highestRoll = 3,
+    .growth = kSteady,
+    .message = {"为角色回复{0}点生命值", "為角色回复{0}點生命值",
+                "Restore {0} points of health to the character"},
+};
+constexpr Gift kPowerUp{
+    .highestRoll = 2,
+    .growth = kSteady,
+    .message = {"如果装备武器，攻击力提高{0}点", "如果裝備武器，攻擊力提高{0}點",
+                "If equipped with a weapon, attack power increases by {0} points"},
+};
+constexpr Gift kMoney{
+    .highestRoll = 5,
+    .growth = kFast,
+    .message = {"获得{0}枚金币", "獲得{0}枚金幣", "Get {0} coins"},
+};
+constexpr Gift kAttack{
+    .highestRoll = 5,
+    .growth = kSteady,
+    .message = {"随机对一个敌人造成{0}点伤害", "隨機對一個敵人造成{0}點傷害",
+                "Inflict {0} damage to an enemy at random"},
+};
 constexpr Gift kAttackAll{
-    2, 3, 5, {"对所有敌人造成{0}点伤害", "對所有敵人造成{0}點傷害", "Inflict {0} damage to all enemies"}};
-constexpr Gift kAllArmsPowerUp{2,
-                               4,
-                               6,
-                               {"场上所有武器攻击力提高{0}点", "場上所有武器攻擊力提高{0}點",
-                                "Increase the attack power of all weapons on the field by {0} points"}};
-constexpr Gift kBeHit{3, 4, 6, {"失去{0}点生命值", "失去{0}點生命值", "Lose {0} health points"}};
-constexpr Gift kEnemyHpUp{3,
-                          4,
-                          6,
-                          {"场上所有敌人血量提高{0}点", "場上所有敵人血量提高{0}點",
-                           "Increase the HP of all enemies on the field by {0} points"}};
-constexpr Gift kArmsPowerDown{3,
-                              4,
-                              6,
-                              {"场上所有武器攻击力减少{0}点", "場上所有武器攻擊力減少{0}點",
-                               "Reduce the attack power of all weapons on the field by {0} points"}};
+    .highestRoll = 2,
+    .growth = kSteady,
+    .message = {"对所有敌人造成{0}点伤害", "對所有敵人造成{0}點傷害", "Inflict {0} damage to all enemies"},
+};
+constexpr Gift kAllArmsPowerUp{
+    .highestRoll = 2,
+    .growth = kSlow,
+    .message = {"场上所有武器攻击力提高{0}点", "場上所有武器攻擊力提高{0}點",
+                "Increase the attack power of all weapons on the field by {0} points"},
+};
+constexpr Gift kBeHit{
+    .highestRoll = 3,
+    .growth = kSlow,
+    .message = {"失去{0}点生命值", "失去{0}點生命值", "Lose {0} health points"},
+};
+constexpr Gift kEnemyHpUp{
+    .highestRoll = 3,
+    .growth = kSlow,
+    .message = {"场上所有敌人血量提高{0}点", "場上所有敵人血量提高{0}點",
+                "Increase the HP of all enemies on the field by {0} points"},
+};
+constexpr Gift kArmsPowerDown{
+    .highestRoll = 3,
+    .growth = kSlow,
+    .message = {"场上所有武器攻击力减少{0}点", "場上所有武器攻擊力減少{0}點",
+                "Reduce the attack power of all weapons on the field by {0} points"},
+};
 
 bool IsSpared() {
     return GameManager::instance->hero == GameManager::Hero::Fate;
@@ -86,10 +113,7 @@ void Transmute(const std::vector<Card*>& bottles, Spawner spawner, const Tr& mes
     if (bottles.empty()) return;
     GameManager& game = *GameManager::instance;
     for (Card* bottle : bottles) {
-        if (!bottle->BeginLeaving()) continue;
-        bottle->ShowDisappearEffect();
-        bottle->RemoveCard();
-        (game.*spawner)(bottle->Position(), game.otherPrefabs);
+        if (bottle->Dissolve()) (game.*spawner)(bottle->Position(), game.otherPrefabs);
     }
     game.LogMessage(message.Text());
 }
@@ -110,11 +134,9 @@ void Fate_PowerUp() {
     kPowerUp.Announce(amount);
 }
 
-void Fate_Money(Vec3 origin) {
+void Fate_Money() {
     const int amount = kMoney.Roll();
-    for (int i = 0; i < amount; ++i) {
-        Instantiate(GameManager::instance->coinFly, origin);
-    }
+    CoinFly::SendToRunPurse(amount, GameManager::instance->fateShop->Position());
     kMoney.Announce(amount);
 }
 

@@ -1,7 +1,6 @@
 // What each fate does. One that finds nothing to act on does nothing and says nothing.
 #pragma once
 
-#include "engine/base/geometry.h"
 #include "framework/language/tr.h"
 
 // These two fates have no amount, so their name is also their message.
@@ -12,8 +11,7 @@ constexpr Tr kBloodToPoisonText{"场上所有血瓶变为毒药", "場上所有�
 
 void Fate_Cure();
 void Fate_PowerUp();
-// The coins fly from `origin`.
-void Fate_Money(Vec3 origin);
+void Fate_Money();  // the coins fly from the open panel
 void Fate_Attack();
 void Fate_AttackAll();
 void Fate_AllArmsPowerUp();

@@ -100,6 +100,7 @@ void BuildCreatures(const HomeScene& scene) {
 
     auto& manager = scene.root.AddChild("EnemyManager").Add<EnemyManager>();
     for (const Pool& pool : kPools) {
-        manager.pools.emplace(pool.level, EnemyPool(pool.level, TemplatesOf(pool.enemies)));
+        SceneObject& holder = manager.Object().AddChild("Level" + std::to_string(pool.level));
+        manager.pools[pool.level] = holder.Add<EnemyPool>(pool.level, TemplatesOf(pool.enemies));
     }
 }

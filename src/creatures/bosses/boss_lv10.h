@@ -2,8 +2,6 @@
 // sight.
 #pragma once
 
-#include "board/effects/out_effect_manager.h"
-#include "board/music_manager.h"
 #include "creatures/enemies/enemy_cards.h"
 
 class BossLv10 : public EnemyCards {
@@ -35,14 +33,5 @@ private:
     static constexpr int kFuseTurns = 3;
     static constexpr int kBlast = 15;
 
-    void Boom() {
-        const OutEffectManager& effects = *OutEffectManager::instance;
-        MusicManager::PlayEffectSound(MusicManager::a_Boom);
-        Instantiate(effects.boomEffect, Position());
-        const std::vector<Cards*> around = Neighbours();
-        for (auto card = around.rbegin(); card != around.rend(); ++card) {
-            (*card)->BeHit_Boom(kBlast);
-            Instantiate(effects.boomHitEffect, (*card)->Position());
-        }
-    }
+    void Boom() { BlastNeighbours(kBlast); }
 };

@@ -30,10 +30,8 @@ private:
         GameManager& game = *GameManager::instance;
         if (game.blankCards.empty()) return false;
         BlankCards& blank = *Random::Pick(game.blankCards);
-        if (!blank.BeginLeaving()) return false;
-        blank.ShowDisappearEffect();
+        if (!blank.Dissolve()) return false;
         game.SpawnEnemy(skeleton, blank.Position());
-        blank.RemoveCard();
         return true;
     }
 };

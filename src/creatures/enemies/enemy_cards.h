@@ -45,10 +45,10 @@ public:
     void PoisonClear();
 
     void Lunge(Direction direction) { StartSequence(RoleTo(direction)); }
-    void RoleToUpStart() { Lunge(Direction::Up); }
-    void RoleToDownStart() { Lunge(Direction::Down); }
-    void RoleToLeftStart() { Lunge(Direction::Left); }
-    void RoleToRightStart() { Lunge(Direction::Right); }
+    void RoleToUpStart() { StartSequence(RoleToUp()); }
+    void RoleToDownStart() { StartSequence(RoleToDown()); }
+    void RoleToLeftStart() { StartSequence(RoleToLeft()); }
+    void RoleToRightStart() { StartSequence(RoleToRight()); }
 
     void GetEnemyData();
     // Makes it an elite.
@@ -150,6 +150,10 @@ private:
     void HPTextAnim();
     Sequence SkillSignAnim();
     Sequence RoleTo(Direction direction);
+    Sequence RoleToUp() { return RoleTo(Direction::Up); }
+    Sequence RoleToDown() { return RoleTo(Direction::Down); }
+    Sequence RoleToLeft() { return RoleTo(Direction::Left); }
+    Sequence RoleToRight() { return RoleTo(Direction::Right); }
 
     bool isWarning = false;
     SequenceHandle actionSign;

@@ -65,12 +65,7 @@ void EnemyCards::BeHitWithArms(int power, AttackWay heroAttackWay, Property hero
     SplashAround(*this, heroAttackWay, heroProperty, std::min<int>(power, hp));
 
     if (powerLeft > 0) hero.SetAttackPower(powerLeft + hero.recoverArms);
-    if (isBroken) {
-        // Something that the splash set off got there first, but the player's move still has to end.
-        hero.EndTurnAfter(kFlinchSeconds);
-    } else {
-        BeHit_Attack(power + bonus);
-    }
+    BeHit_Attack(power + bonus);
     if (powerLeft <= 0) hero.ArmsBroken();
 }
 

@@ -14,9 +14,7 @@ private:
     void DestroyBloodCards() {
         GameManager& game = *GameManager::instance;
         for (Cards* card : Neighbours()) {
-            if (!card->HasTag(bloodTag) || !card->BeginLeaving()) continue;
-            card->ShowDisappearEffect();
-            card->RemoveCard();
+            if (!card->HasTag(bloodTag) || !card->Dissolve()) continue;
             game.InsPoisonCards(card->Position(), game.otherPrefabs);
             return;
         }

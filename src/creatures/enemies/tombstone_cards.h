@@ -16,9 +16,6 @@ protected:
 
 private:
     void InsResurrectionCards() {
-        if (!BeginLeaving()) return;
-        ShowDisappearEffect();
-        GameManager::instance->SpawnEnemy(resurrectionEnemy, Position());
-        RemoveCard();
+        if (Dissolve()) GameManager::instance->SpawnEnemy(resurrectionEnemy, Position());
     }
 };

@@ -76,10 +76,10 @@ public:
     void EndTurnAfter(float seconds);
 
     void Lunge(Direction direction);
-    void RoleToUpStart() { Lunge(Direction::Up); }
-    void RoleToDownStart() { Lunge(Direction::Down); }
-    void RoleToLeftStart() { Lunge(Direction::Left); }
-    void RoleToRightStart() { Lunge(Direction::Right); }
+    void RoleToUpStart() { StartSequence(RoleToUp()); }
+    void RoleToDownStart() { StartSequence(RoleToDown()); }
+    void RoleToLeftStart() { StartSequence(RoleToLeft()); }
+    void RoleToRightStart() { StartSequence(RoleToRight()); }
 
     // The hero's own step, last in the world's turn.
     virtual void UpdateTextAfter();
@@ -172,6 +172,7 @@ private:
     bool CanBeHealed() const { return hp > 0 && hp < maxHp; }
     void LoseHp(int power);
     void Heal(int power);
+    void HealQuietly(int power);
     void ShowWeapon(AttackWay way, Property element);
     void Refill(Vec2 emptied);
     void ApplyWeakening();
@@ -184,6 +185,10 @@ private:
     Sequence MoveAnimationInCave(Vec2 target);
     Sequence WorldTurnAfter(float seconds);
     Sequence RoleTo(Direction direction);
+    Sequence RoleToUp() { return RoleTo(Direction::Up); }
+    Sequence RoleToDown() { return RoleTo(Direction::Down); }
+    Sequence RoleToLeft() { return RoleTo(Direction::Left); }
+    Sequence RoleToRight() { return RoleTo(Direction::Right); }
     Sequence WeakAnim(int startNum, int weakNum);
     Sequence SkillAnim();
 };

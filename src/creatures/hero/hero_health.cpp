@@ -67,7 +67,10 @@ void HeroCard::AddHp(int power) {
 }
 
 void HeroCard::AddHpWithoutLog(int power) {
-    if (!CanBeHealed()) return;
+    if (CanBeHealed()) HealQuietly(power);
+}
+
+void HeroCard::HealQuietly(int power) {
     Heal(power);
     Log::Debug(fmt::format("加血{}", power));
 }
@@ -82,8 +85,7 @@ void HeroCard::Heal(int power) {
 
 void HeroCard::Relive() {
     GameManager& game = *GameManager::instance;
-    const Relics& feather = Relics::Numbered(R_Revival);
-    Heal(game.haveRelive_AD ? maxHp : PercentOf(maxHp, feather.basePower * feather.level));
+    HealQuietly(game.haveRelive_AD ? maxHp : PercentOf(maxHp, Relics::Numbered(R_Revival).Amount()));
     Instantiate(OutEffectManager::instance->reliveEffect, Position(), &Object());
     UIManager::instance->reliveSign->Show();
     game.isStopUpdateAfter = false;
