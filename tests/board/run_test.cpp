@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "board/cards/coin_cards.h"
 #include "board/music_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -89,6 +90,22 @@ TEST(Stage, IsWonOnItsLastStairsAndPaysOnce) {
     run.Wait(1);
     EXPECT_EQ(manager.moneyInGame, kFirstCoins + 120);
     EXPECT_EQ(run.log.errors, std::vector<std::string>{});
+}
+
+// A run is banked a fixed time after its end, so the coin with the longest way has to have landed by then.
+TEST(Stage, CoinsThatAreStillFlyingWhenItEndsAreBanked) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        RunFixture run({.level = 30, .goal = 1}, {.screen = {540, 1260}});
+        run.Manager().haveRelive_AD = true;
+        run.Lay({"", "", won ? "> . . ." : "e99 . . .", "c H . ."});
+        const int coins = run.At<CoinCards>(1, 4)->coinNum;
+        run.Play(1, 4);
+        ASSERT_LT(run.Manager().moneyInLevel, coins);
+        run.TapCell(1, 3);
+        run.Wait(4);
+        EXPECT_EQ(run.Manager().moneyInGame, kFirstCoins + coins);
+    }
 }
 
 TEST(Death, GivesOneOfferAndOneGameOverHoweverManyBlowsFall) {
