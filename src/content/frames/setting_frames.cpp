@@ -1,10 +1,11 @@
 #include "content/frames/frames.h"
 #include "content/kit/dialog.h"
+#include "framework/language/language_manager.h"
 #include "screens/frames/setting_ui.h"
 
 namespace {
 
-constexpr Tr kSettings{"设置", "設置", "Settings"};
+constexpr Tr kSettings{"设置", "設定", "Settings"};
 constexpr Tr kLanguage{"语言", "語言", "Language"};
 // A player who cannot read the current language must still find the way to their own.
 constexpr Tr kLanguageButton{"语言 / Language", "語言 / Language", "Language / 语言"};
@@ -20,6 +21,12 @@ Switch AddSwitch(SceneObject& row, std::string name, Sprite icon, Key caption, f
     Button& button = kit::IconButton(row, std::move(name), icon, kit::Neutral, {{x, 18}, {110, 104}});
     kit::Label(row, caption, {{x, -54}, {160, 30}});
     return {button, kit::Picture(*button.face, "icons/off", {{0, 3}, Vec2(84)}).Object()};
+}
+
+Button& AddLanguage(kit::Dialog& dialog, std::string name, const char* ownName,
+                    LanguageManager::LanguageType language) {
+    const bool inUse = language == LanguageManager::GetLanguageType();
+    return dialog.ButtonRow().Add(std::move(name), ownName, kit::Neutral, inUse ? "icons/check" : Sprite());
 }
 
 }  // namespace
@@ -44,10 +51,11 @@ void BuildSettingFrame(SceneObject& root) {
 void BuildLanguageFrame(SceneObject& root) {
     auto& frame = root.Add<LanguageUI>();
     kit::Dialog dialog(root, kLanguage);
-    frame.englishBtton = dialog.ButtonRow().Add("EnglishButton", "English", kit::Neutral);
-    frame.chineseButton = dialog.ButtonRow().Add("ChineseButton", "简体中文", kit::Neutral);
+    using enum LanguageManager::LanguageType;
+    frame.englishBtton = AddLanguage(dialog, "EnglishButton", "English", English);
+    frame.chineseButton = AddLanguage(dialog, "ChineseButton", "简体中文", Chinese);
     frame.traditionalChineseButton =
-        dialog.ButtonRow().Add("TraditionalChineseButton", "繁體中文", kit::Neutral);
+        AddLanguage(dialog, "TraditionalChineseButton", "繁體中文", TraditionalChinese);
     dialog.Paragraph(kWillQuit, 2, {.size = 19, .color = kit::kPaleGold});
     frame.closeButton = dialog.CloseButton();
 }

@@ -1,9 +1,11 @@
 #include <array>
 
+#include "board/game_manager.h"
 #include "content/home/hero_looks.h"
 #include "content/home/home.h"
 #include "content/home_scene.h"
 #include "content/kit/dialog.h"
+#include "screens/home/role_unlock_manager.h"
 #include "screens/ui_manager.h"
 #include "tables/hero_info.h"
 
@@ -14,6 +16,12 @@ constexpr Tr kWornRelics{"出战遗物", "出戰遺物", "Relics to take along"}
 constexpr Tr kBack{"返回", "返回", "Back"};
 constexpr Tr kGo{"出发", "出發", "Set out"};
 
+constexpr Tr kUnlockTitle{"解锁英雄", "解鎖英雄", "Unlock hero"};
+constexpr Tr kUnlockOffer{"支付金币或观看广告，\n即可永久解锁这位英雄。",
+                          "支付金幣或觀看廣告，\n即可永久解鎖這位英雄。",
+                          "Pay coins or watch an ad, and this hero joins you for good."};
+constexpr Tr kWatchAd{"观看广告", "觀看廣告", "Watch ad"};
+
 constexpr Vec2 kCardSize{226, 252};
 constexpr Vec2 kCardOffset{119, 132};  // of each card from the middle of the four
 
@@ -23,13 +31,15 @@ struct Choice {
     int tableId;
     Vec2 corner;
     void (UIManager::*press)();
+
+    int Price() const { return HeroInfo::GetData(tableId)->UnLockMoney; }
 };
 
 constexpr std::array<Choice, 4> kChoices{{
     {"WarriorButton", kWarriorLook, 5001, {-1, 1}, &UIManager::GameStart_WaH},
     {"AssassinButton", kAssassinLook, 5002, {1, 1}, &UIManager::GameStart_AsH},
-    {"FireButton", kFireLook, 5004, {-1, -1}, &UIManager::GameStart_FiH},
-    {"PharmacistButton", kPharmacistLook, 5003, {1, -1}, &UIManager::GameStart_PhH},
+    {"FireButton", kFireLook, 5004, {1, -1}, &UIManager::GameStart_FiH},
+    {"PharmacistButton", kPharmacistLook, 5003, {-1, -1}, &UIManager::GameStart_PhH},
 }};
 
 // The chosen hero's card glides to the top, to make room for the start panel.
@@ -52,6 +62,39 @@ private:
     Vec3 rest;
 };
 
+// Shows the hero whose card was pressed last.
+class UnlockOffer : public Component {
+public:
+    void Present(const Choice* choice) {
+        picture->sprite = choice->look.Splash();
+        name->SetText(choice->look.name.Text());
+        price = choice->Price();
+    }
+
+    Ref<Image> picture;
+    Ref<Text> name;
+    int price = 0;
+};
+
+UnlockOffer& BuildUnlockOffer(const HomeScene& scene) {
+    auto& unlock = scene.gameScripts.AddChild("RoleUnlockManager").Add<RoleUnlockManager>();
+    unlock.unlockUI = kit::Hidden(kit::Screen(scene.popups, "unlockUI", kBelowPursesLayer));
+    auto& offer = unlock.unlockUI->Add<UnlockOffer>();
+    kit::Dialog dialog(*unlock.unlockUI, kUnlockTitle);
+    offer.picture = dialog.Illustration({}, 176);
+    offer.name = dialog.Paragraph("", 1, {.size = 28, .color = kit::kPaleGold});
+    dialog.Paragraph(kUnlockOffer, 2, {.size = 21});
+
+    auto buttons = dialog.ButtonRow();
+    Button& pay = buttons.Add("PayButton", "", kit::Buy, "icons/coin");
+    pay.onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_Money));
+    kit::GreyWhile(pay, [offer = Ref(offer)] { return GameManager::instance->moneyInGame < offer->price; });
+    unlock.moneyText = kit::LabelOf(pay);
+    buttons.Add("AdButton", kWatchAd, kit::Video).onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_AD));
+    dialog.CloseButton().onClick.Add(Bind(unlock, &RoleUnlockManager::UnlockUI_Close));
+    return offer;
+}
+
 void BuildLock(SceneObject& card, int price) {
     SceneObject& lock = kit::Screen(card, "Lock");
     kit::Veil(lock, 0.4f);
@@ -65,7 +108,7 @@ Button& BuildCard(SceneObject& grid, const Choice& choice) {
     kit::Plate(face, kit::Surface::Row, {.size = kCardSize});
     kit::Picture(face, "ui/rays", {{0, 30}, Vec2(190)}).color = choice.look.color;
     kit::Picture(face, choice.look.Splash(), {{0, 32}, Vec2(176)});
-    BuildLock(card.Object(), HeroInfo::GetData(choice.tableId)->UnLockMoney);
+    BuildLock(card.Object(), choice.Price());
 
     // Over the lock, so that a locked hero's name can be read.
     kit::Label(card.Object(), choice.look.name, {{0, -72}, {200, 34}}, {.size = 25, .color = kit::kPaleGold});
@@ -94,9 +137,11 @@ void BuildHeroChoice(const HomeScene& scene) {
     BuildStartPanel(startPanel, ui);
     ui.gameStartandRelicsUI = startPanel;
 
+    UnlockOffer& offer = BuildUnlockOffer(scene);
     for (const Choice& choice : kChoices) {
         Button& card = BuildCard(grid, choice);
         card.Object().Add<MakeWayFor>(startPanel, choice.corner * kCardOffset);
+        card.onClick.Add(Bind(offer, &UnlockOffer::Present, &choice));
         card.onClick.Add(Bind(ui, choice.press));
         ui.buttonAv.emplace_back(card.Object());
     }

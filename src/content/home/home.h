@@ -12,5 +12,5 @@ constexpr int kBelowPursesLayer = kPursesLayer - 10;
 void BuildStageMap(const HomeScene& scene);
 void BuildHomeBars(const HomeScene& scene);
 void BuildHeroChoice(const HomeScene& scene);
-// The boss warning, the hero unlock, the endless mode's resume question and the reward popup.
+// The boss warning, the endless mode's resume question and the reward popup.
 void BuildHomeDialogs(const HomeScene& scene);

@@ -13,7 +13,7 @@ constexpr Tr kHeroes{"英雄", "英雄", "Heroes"};
 constexpr Tr kEndless{"无尽模式", "無盡模式", "Endless"};
 constexpr Tr kPlay{"开始", "開始", "Play"};
 constexpr Tr kTip{"关卡太难？用金币升级英雄、抽取遗物吧。", "關卡太難？用金幣升級英雄、抽取遺物吧。",
-                  "Stuck on a stage? Spend coins on Heroes and Relics."};
+                  "Stuck on a level? Spend coins on Heroes and Relics."};
 
 void BuildPurses(const HomeScene& scene) {
     SceneObject& purses = kit::Screen(scene.mainUI, "Purses", kPursesLayer);
@@ -44,7 +44,8 @@ void BuildEndlessButton(SceneObject& bar, UIManager& ui) {
 }
 
 void BuildMenu(SceneObject& parent, UIManager& ui) {
-    // Its sides and its foot lie beyond the screen.
+    // The bars behind the purses and the menu show one edge each; the others lie beyond the screen.
+    kit::Plate(parent, kit::Surface::Panel, {{0, -20}, {600, 120}, kit::kTop});
     kit::Plate(parent, kit::Surface::Panel, {{0, 46}, {600, 172}, kit::kBottom});
 
     AddMenuButton(parent, "HeroButton", "icons/hero", kHeroes, -222)

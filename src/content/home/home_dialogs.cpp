@@ -1,8 +1,9 @@
+#include "board/game_manager.h"
 #include "content/home/home.h"
 #include "content/home_scene.h"
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
-#include "screens/home/role_unlock_manager.h"
+#include "content/kit/live.h"
 #include "screens/results/level99_jump.h"
 #include "screens/rewards/get_money_in_main_ui.h"
 #include "screens/ui_manager.h"
@@ -16,14 +17,7 @@ constexpr Tr kBossAdvice{"本关有终极敌人，\n建议升级你的角色之�
 constexpr Tr kUpgrade{"去升级", "去升級", "Upgrade"};
 constexpr Tr kReady{"准备好了", "準備好了", "I'm ready"};
 
-constexpr Tr kUnlockTitle{"角色解锁", "角色解鎖", "Unlock hero"};
-constexpr Tr kUnlockOffer{"支付金币或观看广告，\n即可永久解锁这位英雄。",
-                          "支付金幣或觀看廣告，\n即可永久解鎖這位英雄。",
-                          "Pay coins or watch an ad, and this hero joins you for good."};
-constexpr Tr kWatchAd{"观看广告", "觀看廣告", "Watch ad"};
-
-constexpr Tr kFromFloorOne{"从第1层开始", "從第1層開始", "From floor 1"};
-constexpr Tr kResume{"继续", "繼續", "Resume"};
+constexpr Tr kFromFloor{"从第{0}层开始", "從第{0}層開始", "From floor {0}"};
 
 constexpr Tr kReward{"奖励", "獎勵", "Reward"};
 constexpr Tr kCollect{"领取", "領取", "Collect"};
@@ -45,30 +39,18 @@ void BuildBossWarning(const HomeScene& scene) {
     dialog.CloseButton().onClick.Add(Bind(*ui.warning, &SceneObject::Hide));
 }
 
-void BuildHeroUnlock(const HomeScene& scene) {
-    auto& unlock = scene.gameScripts.AddChild("RoleUnlockManager").Add<RoleUnlockManager>();
-    unlock.unlockUI = Popup(scene, "unlockUI");
-    kit::Dialog dialog(*unlock.unlockUI, kUnlockTitle);
-    dialog.Illustration("items/key", 112);
-    dialog.Paragraph(kUnlockOffer, 2, {.size = 21});
-
-    auto buttons = dialog.ButtonRow();
-    Button& pay = buttons.Add("PayButton", "", kit::Buy, "icons/coin");
-    pay.onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_Money));
-    unlock.moneyText = kit::LabelOf(pay);
-    buttons.Add("AdButton", kWatchAd, kit::Video).onClick.Add(Bind(unlock, &RoleUnlockManager::Unlock_AD));
-    dialog.CloseButton().onClick.Add(Bind(unlock, &RoleUnlockManager::UnlockUI_Close));
-}
-
 void BuildResumeQuestion(const HomeScene& scene) {
     scene.ui.level99Jump = Popup(scene, "level99Jump");
     auto& question = scene.ui.level99Jump->Add<Level99Jump>();
-    kit::Dialog dialog(*scene.ui.level99Jump, Key("无尽模式"));
+    kit::Dialog dialog(*scene.ui.level99Jump, Key("无尽模式"), kit::Dialog::kWide);
     dialog.Illustration("items/stairs", 112);
-    question.messageText = dialog.Paragraph("", 3, {.size = 21});
+    question.messageText = dialog.Paragraph("", 2, {.size = 20});
     auto buttons = dialog.ButtonRow();
-    question.cancelButton = buttons.Add("StartOverButton", kFromFloorOne, kit::Plain);
-    question.comfirmButton = buttons.Add("ResumeButton", kResume, kit::Primary);
+    question.cancelButton = buttons.Add("StartOverButton", kFromFloor.Format(1), kit::Plain);
+    question.comfirmButton = buttons.Add("ResumeButton", "", kit::Primary);
+    kit::WhenShown(*scene.ui.level99Jump, [label = Ref(kit::LabelOf(*question.comfirmButton))] {
+        label->SetText(kFromFloor.Format(GameManager::instance->Checkpoint()));
+    });
 }
 
 void BuildRewardPopup(const HomeScene& scene) {
@@ -90,7 +72,6 @@ void BuildRewardPopup(const HomeScene& scene) {
 
 void BuildHomeDialogs(const HomeScene& scene) {
     BuildBossWarning(scene);
-    BuildHeroUnlock(scene);
     BuildResumeQuestion(scene);
     BuildRewardPopup(scene);
 }

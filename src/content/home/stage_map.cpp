@@ -5,6 +5,7 @@
 #include "content/home/home.h"
 #include "content/home_scene.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/map/level_button.h"
@@ -22,7 +23,8 @@ constexpr float kStagePitch = 198.5f;
 constexpr float kRoadSwing = 140;
 constexpr float kRoadTurnPerStage = 0.9f;  // radians
 
-constexpr Vec2 kButtonSize{84, 84};
+constexpr Vec2 kButtonSize{104, 104};
+constexpr Vec2 kBossMedallionSize{136, 136};
 
 constexpr std::array kBossPictures{
     "bosses/crab",          "bosses/slime_king",  "bosses/poisonous_spider",
@@ -64,32 +66,42 @@ SceneObject& BuildIsland(SceneObject& screen) {
     return map;
 }
 
-void BuildBossCrest(SceneObject& face, int stage) {
-    kit::Picture(face, "ui/stage_boss", {.size = Vec2(128)});
-    const char* boss = kBossPictures.at(stage / LevelButton::kStagesPerBoss - 1);
-    kit::Bob(kit::Picture(face, boss, {{-Inwards(stage) * 88, 14}, Vec2(84)}).Object(), 0.04f, 1.6f);
+// A medallion shows the stage's state by its colour and by a sign, which makes way for a boss's portrait.
+SceneObject& BuildMedallion(SceneObject& face, int stage, Sprite medallion, Sprite sign) {
+    const bool hasBoss = stage % LevelButton::kStagesPerBoss == 0;
+    SceneObject& look =
+        kit::Hidden(kit::Picture(face, medallion, {.size = hasBoss ? kBossMedallionSize : kButtonSize}))
+            .Object();
+    if (hasBoss) {
+        kit::Picture(look, "ui/stage_boss", {.size = kBossMedallionSize});
+        kit::Picture(look, kBossPictures.at(stage / LevelButton::kStagesPerBoss - 1), {{0, 8}, Vec2(76)});
+        kit::Picture(look, sign, {{-Inwards(stage) * 54, -16}, Vec2(38)});
+    } else {
+        kit::Picture(look, sign, {{0, 6}, Vec2(46)});
+    }
+    return look;
 }
 
 void BuildLooks(LevelButton& stage, SceneObject& face) {
-    const auto look = [&face](Sprite sprite) -> SceneObject& {
-        return kit::Hidden(kit::Picture(face, sprite, {.size = kButtonSize})).Object();
-    };
-    stage.notUnlocked = look("ui/stage_locked");
-    stage.unlocked = look("ui/stage_open");
-    stage.clear = look("ui/stage_cleared");
-    stage.levelText = kit::Label(face, "", {{0, 4}, {62, 28}}, {.size = 20});
+    stage.notUnlocked = BuildMedallion(face, stage.level, "ui/stage_locked", "icons/lock");
+    stage.unlocked = BuildMedallion(face, stage.level, "ui/stage_open", "icons/swords");
+    stage.clear = BuildMedallion(face, stage.level, "ui/stage_cleared", "icons/star");
 
-    constexpr kit::Place kBadge{{0, -36}, Vec2(32)};
-    kit::Picture(*stage.notUnlocked, "icons/lock", kBadge);
-    kit::Picture(*stage.clear, "icons/star", kBadge);
-    stage.levelSlider = kit::Bar(*stage.unlocked, {{0, -48}, {76, 20}});
+    SceneObject& plate = kit::Plate(face, kit::Surface::Pill, {{0, -46}, {104, 36}}).Object();
+    stage.levelText = kit::Label(plate, "", {.size = {88, 30}}, {.size = 23});
+
+    // How far the best lost run got; there is nothing to show before one.
+    stage.levelSlider = kit::Bar(*stage.unlocked, {{0, -71}, {84, 20}});
+    kit::ShowWhile(stage.levelSlider->Object(), [bar = stage.levelSlider] { return bar->Value() > 0; });
 }
 
+// The bubble tells it from the barrels and crates of the scenery.
 SceneObject& BuildChest(LevelButton& stage) {
-    Button& chest = kit::BareButton(stage.Object(), "Chest", {{Inwards(stage.level) * 92, 4}, Vec2(72)});
-    kit::Glow(kit::Picture(*chest.face, "ui/rays", {.size = Vec2(128)}).Object());
-    kit::Bob(kit::Picture(*chest.face, "items/chest", {.size = Vec2(72)}).Object(), 0.08f, 0.7f);
-    kit::Picture(*chest.face, "icons/alert", {{28, 28}, Vec2(30)});
+    const float side = Inwards(stage.level);
+    Button& chest = kit::BareButton(stage.Object(), "Chest", {{side * 112, 0}, Vec2(84)});
+    kit::Picture(*chest.face, "ui/bubble", {.size = {112, 88}}).Object().localScale.x = side;
+    kit::Bob(kit::Picture(*chest.face, "items/chest", {{0, 1}, Vec2(66)}).Object(), 0.06f, 0.9f);
+    kit::Picture(*chest.face, "icons/alert", {{side * 32, 32}, Vec2(30)});
     chest.onClick.Add(Bind(stage, &LevelButton::GetReward));
     return kit::Hidden(chest.Object());
 }
@@ -98,7 +110,6 @@ LevelButton& BuildStage(SceneObject& map, int number) {
     Button& button = kit::BareButton(map, fmt::format("Stage{}", number), {StagePoint(number), kButtonSize});
     auto& stage = button.Object().Add<LevelButton>();
     stage.level = number;
-    if (number % LevelButton::kStagesPerBoss == 0) BuildBossCrest(*button.face, number);
     BuildLooks(stage, *button.face);
     stage.box = BuildChest(stage);
     button.onClick.Add(Bind(stage, &LevelButton::ChooseLevel));
@@ -107,14 +118,14 @@ LevelButton& BuildStage(SceneObject& map, int number) {
 
 SceneObject& BuildMarker(SceneObject& map) {
     SceneObject& marker = kit::Group(map, "chooseSign", {.at = StagePoint(1)});
-    kit::Bob(kit::Picture(marker, "ui/marker", {{0, 62}, Vec2(64)}).Object(), 0.14f, 0.9f);
+    kit::Bob(kit::Picture(marker, "ui/marker", {{0, 82}, Vec2(64)}).Object(), 0.14f, 0.9f);
     return marker;
 }
 
 // It comes back at every start, so only a player who has cleared the last stage finds it.
 void BuildVictorsGift(const LevelButton& lastStage) {
     Image& gift =
-        kit::Picture(*lastStage.clear, "icons/gift", {{Inwards(lastStage.level) * 172, 0}, Vec2(64)});
+        kit::Picture(*lastStage.clear, "icons/gift", {{Inwards(lastStage.level) * 196, 0}, Vec2(64)});
     gift.blocksPointer = true;
     gift.Object().Add<Box_ClearReward>();
 }

@@ -31,8 +31,10 @@ Animator& Bob(SceneObject& object, float share, float seconds, float phase) {
 }
 
 Animator& Glow(SceneObject& object, float dimmest, float seconds) {
+    // In shades too close to tell apart, so that most steps change nothing.
+    constexpr float kShades = 20;
     const auto pose = [=](SceneObject& glowing, float time) {
-        glowing.opacity = Lerp(1.f, dimmest, Wave(time / seconds));
+        glowing.opacity = std::round(Lerp(1.f, dimmest, Wave(time / seconds)) * kShades) / kShades;
     };
     return Animate(object, {seconds, true, pose});
 }

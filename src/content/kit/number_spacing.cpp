@@ -18,17 +18,27 @@ bool IsDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
 
-// A single letter, as in "x3", belongs to its number.
-bool EndsInWord(std::span<const Glyph> glyphs) {
-    if (!glyphs.empty() && glyphs.back().character == U':') glyphs = glyphs.first(glyphs.size() - 1);
-    return glyphs.size() >= 2 && std::ranges::all_of(glyphs.last(2), IsLetter, &Glyph::character);
+// Two letters or more: a single one, as in "x3", belongs to its number.
+bool IsWord(std::span<const Glyph> glyphs, std::size_t first) {
+    return first + 1 < glyphs.size() && IsLetter(glyphs[first].character) &&
+           IsLetter(glyphs[first + 1].character);
+}
+
+bool NeedsGapBefore(std::span<const Glyph> line, std::size_t index) {
+    const auto wordEndsAt = [line](std::size_t end) { return end >= 2 && IsWord(line, end - 2); };
+    const char32_t previous = line[index - 1].character;
+    const char32_t character = line[index].character;
+    if (previous == U':' || previous == U',') {
+        return wordEndsAt(index - 1) && (IsDigit(character) || IsLetter(character));
+    }
+    if (IsDigit(previous)) return IsWord(line, index);
+    return wordEndsAt(index) && (IsDigit(character) || character == U'(' || character == U'+');
 }
 
 void SpaceLine(std::span<Glyph> line, float gap, Align align) {
     float added = 0;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        const char32_t character = line[k].character;
-        if ((IsDigit(character) || character == U'(') && EndsInWord(line.first(k))) added += gap;
+    for (std::size_t k = 1; k < line.size(); ++k) {
+        if (NeedsGapBefore(line, k)) added += gap;
         line[k].pen.x += added;
     }
     for (Glyph& glyph : line) {

@@ -1,5 +1,5 @@
-// Many texts are a word with a number joined straight on, which suits Chinese but runs together in English
-// ("Damage6"). This sets a little air there when the text is drawn. Every label of the kit has it.
+// Many texts join a number or a clause straight on to a word, which suits Chinese but runs together in
+// English ("Damage6"). This sets a little air there when the text is drawn. Every label of the kit has it.
 #pragma once
 
 #include "engine/ui/text.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "content/kit/live.h"
 #include "content/kit/number_spacing.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/language/text_ex.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr Vec2 kTallestScreen{540, 1260};
 constexpr float kButtonLip = 6;  // the darker lower edge, which the contents stay clear of
 constexpr float kButtonPadding = 12;
+constexpr float kIconGap = 7;
 
 struct Slices {
     const char* sprite;
@@ -83,6 +86,17 @@ Image& Picture(SceneObject& parent, Sprite sprite, const Place& place) {
     return Group(parent, std::string(sprite.Name()), place).Add<Image>(sprite);
 }
 
+Image& LeadingIcon(Text& label, Sprite icon, float size) {
+    const SceneObject& box = label.Object();
+    const Vec2 anchor = (box.anchorMin + box.anchorMax) / 2.f;
+    Image& image = Picture(*box.Parent(), icon, {Vec2(box.localPosition), Vec2(size), anchor});
+    WhileShown(image.Object(), [label = Ref(label), icon = Ref(image.Object())] {
+        const float distance = (label->Layout().size.x + icon->size.x) / 2 + kIconGap;
+        icon->localPosition.x = std::round(label->Object().localPosition.x - distance);
+    });
+    return image;
+}
+
 Image& Backdrop(SceneObject& parent, Sprite sprite) {
     Image& image = Picture(parent, sprite, {.size = kTallestScreen});
     image.blocksPointer = true;
@@ -125,14 +139,13 @@ Button& TextButton(SceneObject& parent, std::string name, const Wording& wording
     Button& button = PlatedButton(parent, std::move(name), style, place);
     if (style == Video && !icon) icon = "icons/video";
     const float height = place.size.y - kButtonLip;
-    const float iconSize = icon ? std::min(height * 0.68f, 40.f) : 0;
-    if (icon) {
-        Picture(*button.face, icon, {{kButtonPadding + iconSize / 2, kButtonLip / 2}, Vec2(iconSize), kLeft});
-    }
+    const float iconSize = std::round(std::min(height * 0.62f, 38.f));
+    const float indent = icon ? (iconSize + kIconGap) / 2 : 0;
 
     const TextLook look{.size = std::min(height * 0.45f, 30.f), .wraps = true};
-    SceneObject& label = Label(*button.face, wording, {.at = {iconSize / 2, kButtonLip / 2}}, look).Object();
-    label.Stretch({kButtonPadding + iconSize / 2, kButtonLip});
+    Text& label = Label(*button.face, wording, {.at = {indent, kButtonLip / 2}}, look);
+    label.Object().Stretch({kButtonPadding + indent, kButtonLip});
+    if (icon) LeadingIcon(label, icon, iconSize);
     return button;
 }
 
@@ -146,6 +159,14 @@ Button& IconButton(SceneObject& parent, std::string name, Sprite icon, ButtonSty
 
 Text& LabelOf(const Button& button) {
     return *button.face->FindAll<Text>(true).at(0);
+}
+
+void GreyWhile(Button& button, std::function<bool()> condition) {
+    Image& plate = button.face->Get<Image>();
+    WhileShown(button.Object(),
+               [plate = Ref(plate), bright = plate.sprite, condition = std::move(condition)] {
+                   plate->sprite = condition() ? Sprite(kButtonSprites[Plain]) : bright;
+               });
 }
 
 Slider& Bar(SceneObject& parent, const Place& place, Color color) {

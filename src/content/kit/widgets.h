@@ -1,6 +1,7 @@
 // The pictures, labels, buttons and bars that every screen is put together from.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/kit/stage.h"
@@ -47,6 +48,8 @@ Text& Label(SceneObject& parent, const Wording& wording, const Place& place, con
 Text& FineLabel(SceneObject& parent, const Place& place, const TextLook& look, float unitsPerPixel);
 
 Image& Picture(SceneObject& parent, Sprite sprite, const Place& place);
+// A picture that stays just before the first letter of a centred label, whatever that comes to say.
+Image& LeadingIcon(Text& label, Sprite icon, float size);
 // A full-screen picture of 540 by 1260, which takes all input.
 Image& Backdrop(SceneObject& parent, Sprite sprite);
 // Dims what lies beneath the parent and takes all input.
@@ -76,6 +79,8 @@ Button& IconButton(SceneObject& parent, std::string name, Sprite icon, ButtonSty
 Button& BareButton(SceneObject& parent, std::string name, const Place& place);
 // The label of a text button, for a price or other text that the rules write.
 Text& LabelOf(const Button& button);
+// For a price that the purse does not cover. The button can still be pressed.
+void GreyWhile(Button& button, std::function<bool()> condition);
 
 Slider& Bar(SceneObject& parent, const Place& place, Color color = kGreen);
 

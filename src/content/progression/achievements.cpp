@@ -31,13 +31,25 @@ constexpr auto kGoals = std::to_array<Goal>({
     {19, BoxToEnemyCount, 3, 100}, {20, BoxToEnemyCount, 15, 400}, {21, BoxToEnemyCount, 50, 1000},
 });
 
+struct CounterLook {
+    const char* icon;
+    Tr heading;
+};
+
 // In the order of AchType.
-constexpr std::array kIcons{"enemies/slime", "items/coin",  "icons/trophy",
-                            "icons/skull",   "items/chest", "enemies/chest_monster"};
+constexpr std::array<CounterLook, 6> kCounterLooks{{
+    {"enemies/slime", {"怪物猎人", "怪物獵人", "Monsters defeated"}},
+    {"items/coin", {"积少成多", "積少成多", "Coins gathered"}},
+    {"icons/trophy", {"过关斩将", "過關斬將", "Levels cleared"}},
+    {"icons/skull", {"屡败屡战", "屢敗屢戰", "Runs lost"}},
+    {"items/chest", {"寻宝专家", "尋寶專家", "Chests opened"}},
+    {"enemies/chest_monster", {"箱中惊魂", "箱中驚魂", "Monsters found in chests"}},
+}};
 
 constexpr Vec2 kWindow{Sheet::kInnerWidth, 776};
-constexpr Vec2 kRowSize{Sheet::kInnerWidth, 86};
-constexpr float kRowPitch = 91;
+constexpr Vec2 kRowSize{Sheet::kInnerWidth, 100};
+constexpr float kRowPitch = 105;
+constexpr float kBarLine = -28;  // from the middle of a row
 
 float ShareDone(const Achievement& achievement) {
     return std::min(static_cast<float>(achievement.Count()) / static_cast<float>(achievement.goal), 1.f);
@@ -53,11 +65,11 @@ int Rank(const SceneObject& row) {
 void AddReward(Achievement& achievement) {
     SceneObject& row = achievement.Object();
     achievement.noGet = Screen(row, "noGet");
-    achievement.coin = Picture(row, "icons/coin", {{280, -20}, Vec2(26), kLeft}).Object();
-    achievement.rewardText = Label(*achievement.noGet, "", {{330, -20}, {66, 26}, kLeft},
+    achievement.coin = Picture(row, "icons/coin", {{276, kBarLine}, Vec2(26), kLeft}).Object();
+    achievement.rewardText = Label(*achievement.noGet, "", {{326, kBarLine}, {66, 26}, kLeft},
                                    {.size = 19, .color = kPaleGold, .align = Align::Left});
 
-    constexpr Place kState{{-66, 0}, {116, 54}, kRight};
+    constexpr Place kState{{-70, 0}, {122, 52}, kRight};
     Label(*achievement.noGet, Tr{"未完成", "未完成", "Not yet"}, {kState.at, kState.size - 16.f, kRight},
           kHint);
     Button& claim = Hidden(TextButton(row, "Claim", "", Primary, kState));
@@ -81,10 +93,12 @@ SceneObject& AddRow(SceneObject& list, const Goal& goal) {
     achievement.goal = goal.goal;
     achievement.reward = goal.reward;
 
-    Picture(row, kIcons.at(static_cast<std::size_t>(goal.counter)), {{42, 0}, Vec2(60), kLeft});
-    achievement.messageText =
-        Label(row, "", FromCorner(82, 7, {286, 42}), {.size = 16, .align = Align::Left, .wraps = true});
-    Slider& bar = Bar(row, {{170, -21}, {176, 20}, kLeft});
+    const CounterLook& look = kCounterLooks.at(static_cast<std::size_t>(goal.counter));
+    Picture(row, look.icon, {{42, 0}, Vec2(64), kLeft});
+    Label(row, look.heading, FromCorner(82, 7, {280, 26}), {.size = 19, .align = Align::Left});
+    achievement.messageText = Label(row, "", FromCorner(82, 32, {276, 34}), kDescription);
+    achievement.messageText->style.lineHeight = 1.1f;
+    Slider& bar = Bar(row, {{168, kBarLine}, {172, 20}, kLeft});
     WhenShown(row,
               [bar = Ref(bar), achievement = Ref(achievement)] { bar->SetValue(ShareDone(*achievement)); });
     AddReward(achievement);

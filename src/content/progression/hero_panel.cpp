@@ -32,8 +32,8 @@ constexpr Place kSkillIcon{{42, 0}, {68, 68}, kLeft};
 constexpr Place kSkillPrice{{-59, -13}, {104, 48}, kRight};
 constexpr Place kSkillNote{{-59, 25}, {108, 20}, kRight};
 
-constexpr Tr kMasteriesTitle{"全角色通用", "全角色通用", "Masteries for every hero"};
-constexpr Tr kUnlockHero{"解锁角色", "解鎖角色", "Unlock this hero"};
+constexpr Tr kMasteriesTitle{"所有英雄通用的精通", "所有英雄通用的精通", "Masteries for every hero"};
+constexpr Tr kUnlockHero{"解锁英雄", "解鎖英雄", "Unlock this hero"};
 constexpr Tr kActive{"主动技能", "主動技能", "Active"};
 constexpr Tr kPassive{"被动技能", "被動技能", "Passive"};
 constexpr Tr kLearn{"解锁技能", "解鎖技能", "Unlock"};
@@ -90,15 +90,19 @@ void AddLevelledSkill(SceneObject& page, HeroManager& hero, int number) {
     const HeroManager::SkillFields skill = hero.Skill(number);
     skill.nameText = row.name;
     skill.messageText = row.message;
-    skill.levelText = Label(row.object, "", FromCorner(305, 8, {68, 24}),
+    skill.levelText = Label(row.object, "", FromCorner(300, 8, {68, 24}),
                             {.size = 17, .color = kGold, .align = Align::Right});
-    skill.nextText = Label(row.object, "", kSkillNote, {.size = 15, .color = kGreen});
+    // What the next level gives.
+    skill.nextText =
+        Label(row.object, "", {kSkillNote.at + Vec2(9, 0), {90, 20}, kRight}, {.size = 15, .color = kGreen});
 
     const auto price = [hero = Ref(hero), number] {
         return hero->GetLevelUpMoney(hero->Skill(number).level);
     };
     Button& up = PriceButton(row.object, Format("skill{0}Up", number), kSkillPrice, price);
     up.onClick.Add(Bind(hero, &HeroManager::SkillLevelUp, number));
+    ShowWhile(LeadingIcon(*skill.nextText, "icons/arrow_up", 16).Object(),
+              [up = Ref(up.Object())] { return up->IsActive(); });
     skill.up = up.Object();
     skill.moneyText = LabelOf(up);
 }

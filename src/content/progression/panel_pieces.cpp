@@ -54,14 +54,6 @@ Button& PriceButton(SceneObject& parent, std::string name, const Place& place, s
     return button;
 }
 
-void GreyWhile(Button& button, std::function<bool()> condition) {
-    Image& plate = button.face->Get<Image>();
-    WhileShown(button.Object(),
-               [plate = Ref(plate), bright = plate.sprite, condition = std::move(condition)] {
-                   plate->sprite = condition() ? Sprite("ui/button_plain") : bright;
-               });
-}
-
 void StackByRank(SceneObject& list, float pitch, std::function<int(const SceneObject&)> rank) {
     WhenShown(list, [list = Ref(list), pitch, rank = std::move(rank)] {
         std::vector<SceneObject*> rows = list->Children();

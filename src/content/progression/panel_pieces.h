@@ -51,7 +51,6 @@ constexpr kit::TextLook kHint{.size = 17, .color = kit::kSteel, .wraps = true, .
 // A button that shows a price in coins. It is grey while the purse holds less than `price` says.
 Button& PriceButton(SceneObject& parent, std::string name, const kit::Place& place,
                     std::function<int()> price);
-void GreyWhile(Button& button, std::function<bool()> condition);
 
 // Stacks the list's rows each time it is shown, those of the lowest rank on top.
 void StackByRank(SceneObject& list, float pitch, std::function<int(const SceneObject& row)> rank);

@@ -22,12 +22,11 @@ constexpr int kCardsOnOffer = 3;
 constexpr Vec2 kCardSize{172, 258};
 constexpr float kCardPitch = 176;
 
-constexpr Tr kOfferTitle{"选择一项强化", "選擇一項強化", "Choose a boon"};
-constexpr Tr kOfferNote{"效果持续到本次挑战结束", "效果持續到本次挑戰結束",
-                        "It lasts until the end of this run"};
+constexpr Tr kOfferTitle{"选择一项增益", "選擇一項增益", "Choose a boost"};
+constexpr Tr kOfferNote{"效果持续到本局结束", "效果持續到本局結束", "It lasts until the end of this run"};
 constexpr Tr kTake{"选择", "選擇", "Take"};
-constexpr Tr kSummaryTitle{"已获得的强化", "已獲得的強化", "Your boons"};
-constexpr Tr kNoneYet{"每通过5层，即可选择一项强化。", "每通過5層，即可選擇一項強化。",
+constexpr Tr kSummaryTitle{"已获得的增益", "已獲得的增益", "Your boosts"};
+constexpr Tr kNoneYet{"每通过5层，即可选择一项增益。", "每通過5層，即可選擇一項增益。",
                       "None yet. You choose one on every fifth floor."};
 
 // By pick. One that does what a relic does shows that relic.
@@ -61,14 +60,14 @@ void BuildOffer(SceneObject& root) {
     root.Add<RunScoped>();
     auto& offer = root.Add<StrengthenManager>();
     SceneObject& screen = Canvas(root, layer::kPopups);
-    Shade(screen, 0.88f);
+    Shade(screen, 0.93f);
     SceneObject& ribbon = Plate(screen, Surface::Ribbon, {{0, 240}, {400, 64}}).Object();
     Label(ribbon, kOfferTitle, {{0, 7}, {290, 38}}, {.size = 27});
     Label(screen, kOfferNote, {{0, 186}, {480, 28}}, {.size = 19, .color = kSteel});
     for (int index = 0; index < kCardsOnOffer; ++index) {
         offer.strengthenCards.emplace_back(AddCard(screen, index));
     }
-    offer.timeText = Hidden(Label(screen, "", {{0, -230}, {480, 32}}, {.color = kPaleGold}));
+    offer.timeText = Hidden(Label(screen, "", {{0, -244}, {480, 32}}, {.color = kPaleGold}));
 }
 
 void AddSummary(const HomeScene& scene, StrengthenMessage& summary) {

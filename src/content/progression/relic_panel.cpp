@@ -24,7 +24,7 @@ constexpr Tr kRareTab{"高级遗物", "高級遺物", "Rare relics"};
 constexpr Tr kAchievementsTab{"成就", "成就", "Achievements"};
 constexpr Tr kHowToUse{"点击遗物查看它的效果。\n进入关卡前，可以佩戴两件普通遗物和一件高级遗物。",
                        "點擊遺物查看它的效果。\n進入關卡前，可以佩戴兩件普通遺物和一件高級遺物。",
-                       "Tap a relic to see what it does.\nTake two relics and a rare one into each stage."};
+                       "Tap a relic to see what it does.\nTake two relics and a rare one into each level."};
 constexpr Tr kNotFoundYet{"抽到这件遗物后即可查看它的效果。", "抽到這件遺物後即可查看它的效果。",
                           "Draw this relic to learn what it does."};
 constexpr Tr kDrawOrdinary{"抽取遗物", "抽取遺物", "Draw a relic"};
@@ -34,7 +34,7 @@ constexpr Tr kDrawRule{"每件遗物的概率相同。\n抽到重复的遗物则
                        "All are equally likely.\nOne that you own gains a level."};
 constexpr Tr kDrawsToday{"今日已抽取", "今日已抽取", "Draws today"};
 constexpr Tr kWhereGemsAre{"宝石可在无尽模式中获得", "寶石可在無盡模式中獲得",
-                           "Gems are found in the endless mode"};
+                           "Gems are found in Endless Mode"};
 constexpr Tr kComplete{"已全部集齐！", "已全部集齊！", "Collection complete!"};
 
 void AddEntry(SceneObject& shelf, const Relics& relic, const Place& place) {
@@ -154,7 +154,7 @@ void AddMarker(const HomeScene& scene, SceneObject& parent) {
 
 Button& AddTab(Sheet& sheet, std::string name, const Tr& title, SceneObject& page) {
     Button& tab = sheet.AddTab(std::move(name), [page = Ref(page)] { return page->IsShown(); });
-    Label(*tab.face, title, {{0, 1}, {118, 34}}, {.size = 19});
+    Label(*tab.face, title, {{0, 1}, {112, 34}}, {.size = 19});
     return tab;
 }
 

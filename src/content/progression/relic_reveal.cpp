@@ -27,7 +27,7 @@ void AddChest(SceneObject& parent) {
         const bool open = share >= 1;
         chest.localPosition.x =
             open ? 0 : std::round(kWidestShake * share * std::sin(2 * kPi * kShakesPerSecond * time));
-        chest.Get<Image>().sprite = open ? "items/chest_open" : "items/chest";
+        chest.Get<Image>().sprite = open ? "items/chest_empty" : "items/chest";
     };
     SceneObject& chest = Picture(parent, "items/chest", {{0, -90}, Vec2(240)}).Object();
     chest.Add<Animator>().AddState("Rattle", {RelicsAnim::kSecondsInChest, false, rattle});
@@ -50,15 +50,18 @@ SceneObject& AddLight(SceneObject& parent) {
     return light;
 }
 
-// Repeats the name and the level from the information panel, which the reveal covers.
+// Repeats the name, the level and the effect from the information panel, which the reveal covers.
 void AddCaption(SceneObject& light, ShowCardMessage& information) {
-    Text& name = Label(light, "", {{0, -360}, {480, 48}}, {.size = 36, .color = kGold});
-    Text& level = Label(light, "", {{0, -404}, {480, 32}}, {.size = 24});
-    Label(light, kTapToGoOn, {{0, -480}, {480, 28}}, kHint);
-    WhenShown(light, [name = Ref(name), level = Ref(level), information = Ref(information)] {
-        name->SetText(information->cardNameText->GetText());
-        level->SetText(information->cardLevelText->GetText());
-    });
+    Text& name = Label(light, "", {{0, -340}, {480, 48}}, {.size = 36, .color = kGold});
+    Text& level = Label(light, "", {{0, -380}, {480, 32}}, {.size = 24});
+    Text& effect = Label(light, "", {{0, -444}, {440, 84}}, {.size = 20, .color = kBone, .wraps = true});
+    Label(light, kTapToGoOn, {{0, -530}, {480, 28}}, kHint);
+    WhenShown(light,
+              [name = Ref(name), level = Ref(level), effect = Ref(effect), information = Ref(information)] {
+                  name->SetText(information->cardNameText->GetText());
+                  level->SetText(information->cardLevelText->GetText());
+                  effect->SetText(information->cardMessageText->GetText());
+              });
 }
 
 }  // namespace

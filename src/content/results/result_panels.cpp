@@ -5,6 +5,7 @@
 #include "content/home_scene.h"
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "content/results/results.h"
 #include "progression/floor_reward_manager.h"
 #include "screens/results/level99_gameover.h"
@@ -14,13 +15,14 @@ namespace {
 
 constexpr int kResultLayer = layer::kPopups + 60;
 
-constexpr Tr kStageWon{"挑战成功", "挑戰成功", "Stage cleared!"};
-constexpr Tr kHome{"首页", "首頁", "Home"};
-constexpr Tr kUpgrade{"强化", "強化", "Upgrade"};
+constexpr Tr kStageWon{"挑战成功", "挑戰成功", "Level cleared!"};
+constexpr Tr kHome{"主页", "主頁", "Home"};
+constexpr Tr kUpgrade{"升级", "升級", "Upgrade"};
 constexpr Tr kRetry{"重来", "重來", "Retry"};
 constexpr Tr kReplay{"重玩", "重玩", "Replay"};
 constexpr Tr kNext{"下一关", "下一關", "Next"};
-constexpr Tr kClaim{"领取", "領取", "Claim"};
+constexpr Tr kCollect{"领取 {0}", "領取 {0}", "Collect {0}"};
+constexpr Tr kRewardRule{"每{0}层一份奖励", "每{0}層一份獎勵", "A gift every {0} floors"};
 constexpr Tr kContinue{"继续", "繼續", "Continue"};
 constexpr Tr kVictory{"恶魔王被打倒了！", "惡魔王被打倒了！", "The Demon King has fallen!"};
 constexpr Tr kThanks{"大陆重归和平。感谢游玩！", "大陸重歸和平。感謝遊玩！",
@@ -29,7 +31,7 @@ constexpr Tr kThanks{"大陆重归和平。感谢游玩！", "大陸重歸和平
 // A strip of a result panel, with an icon at its left end and room for a button at its right.
 constexpr float kStripHeight = 78;
 constexpr float kStripInset = 82;
-constexpr kit::Place kStripButton{{-88, 0}, {156, 58}, kit::kRight};
+constexpr kit::Place kStripButton{{-96, 0}, {176, 56}, kit::kRight};
 
 SceneObject& Strip(kit::Dialog& dialog, Sprite icon) {
     SceneObject& strip = dialog.Row(kStripHeight);
@@ -48,7 +50,7 @@ CoinStrip AddCoins(kit::Dialog& dialog, std::function<void()> watchAd) {
     Button& triple = kit::TextButton(strip, "TripleButton", Key("三倍金币"), kit::Video, kStripButton);
     triple.onClick.Add(std::move(watchAd));
     const kit::TextLook look{.size = 40, .color = kit::kPaleGold, .align = Align::Left};
-    return {kit::Label(strip, "", {{kStripInset + 100, 0}, {200, 56}, kit::kLeft}, look), triple.Object()};
+    return {kit::Label(strip, "", {{kStripInset + 95, 0}, {190, 56}, kit::kLeft}, look), triple.Object()};
 }
 
 struct Progress {
@@ -58,25 +60,30 @@ struct Progress {
 
 Progress AddProgress(SceneObject& strip, float width, Color color) {
     const float x = kStripInset + width / 2;
-    return {kit::Label(strip, "", {{x, 15}, {width, 28}, kit::kLeft}, {.size = 20, .align = Align::Left}),
-            kit::Bar(strip, {{x, -15}, {width, 22}, kit::kLeft}, color)};
+    return {kit::Label(strip, "", {{x, 16}, {width, 28}, kit::kLeft}, {.size = 20, .align = Align::Left}),
+            kit::Bar(strip, {{x, -15}, {width, 26}, kit::kLeft}, color)};
 }
 
 // The claim button covers the prize until that is taken.
 Progress AddFloorReward(kit::Dialog& dialog, UIManager& ui) {
     SceneObject& strip = Strip(dialog, "icons/gift");
-    kit::AddPurse(strip, "Prize", "icons/coin", {{-82, 0}, {116, 38}, kit::kRight})
-        .amount.SetNumber(FloorRewardManager::kRewardCoins);
+    kit::AddPurse(strip, "Prize", "icons/coin", {{-90, 0}, {124, 40}, kit::kRight})
+        .amount.SetText(Format("+{0}", FloorRewardManager::kRewardCoins));
 
-    Button& claim =
-        kit::Hidden(kit::TextButton(strip, "ClaimButton", kClaim, kit::Buy, kStripButton, "icons/coin"));
+    const std::string collect = kCollect.Format(FloorRewardManager::kRewardCoins);
+    Button& claim = kit::Hidden(kit::TextButton(strip, "ClaimButton", collect, kit::Primary, kStripButton));
     claim.onClick.Add([] { FloorRewardManager::instace->ClearFloorReward(); });
     ui.floorRewardButton.emplace_back(claim.Object());
 
     SceneObject& sign = kit::Picture(strip, "icons/alert", {{66, 22}, Vec2(28), kit::kLeft}).Object();
     kit::Bob(sign, 0.15f, 0.6f);
     ui.levelRewardSign.emplace_back(kit::Hidden(sign));
-    return AddProgress(strip, 204, kit::kGold);
+    const Progress progress = AddProgress(strip, 190, kit::kBlue);
+    Text& rule = kit::Label(progress.bar.Object(), "", {.size = {176, 20}}, {.size = 15});
+    kit::WhenShown(strip, [rule = Ref(rule)] {
+        rule->SetText(kRewardRule.Format(FloorRewardManager::instace->GetFloorRewardGoal()));
+    });
+    return progress;
 }
 
 SceneObject& Panel(const HomeScene& scene, std::string name) {
@@ -152,9 +159,12 @@ void BuildEndlessGameOver(const HomeScene& scene) {
     kit::Dialog dialog(root, Key("游戏结束"));
     root.FindChild("BlackBase")->Stretch(Vec2(-kShadeOverhang));
     dialog.Showpiece("icons/gem");
+    Text& gems = dialog.Paragraph("", 1, {.size = 40, .color = kit::kPaleGold});
+    kit::WhenShown(
+        root, [gems = Ref(gems)] { gems->SetText(Format("+{0}", GameManager::instance->moneyInLevel)); });
 
     auto& panel = root.Add<Level99_Gameover>();
-    panel.messageText = dialog.Paragraph("", 1, {.size = 22, .color = kit::kPaleGold});
+    panel.messageText = dialog.Paragraph("", 1, {.size = 19, .color = kit::kSteel});
     panel.closeButton = dialog.ButtonRow().Add("HomeButton", kHome, kit::Primary, "icons/home");
     scene.game.gameoverUI_Level99 = root;
 }

@@ -32,17 +32,17 @@ constexpr SmallCard kSlime{"cards/card_enemy", "enemies/slime"};
 constexpr SmallCard kStairs{"cards/card_building", "items/stairs"};
 
 constexpr Tr kHowToPlay{"玩法说明", "玩法說明", "How to play"};
-constexpr Tr kUnderstood{"明白了", "明白了", "Got it"};
+constexpr Tr kUnderstood{"知道了", "知道了", "Got it"};
 constexpr Lesson kBasics[]{
     {kSlime,
      kStairs,
      {"找到楼梯", "找到樓梯", "Find the stairs"},
      {"击败怪物，直到楼梯出现。登上最高层即可过关。", "擊敗怪物，直到樓梯出現。登上最高層即可過關。",
-      "Defeat monsters until one leaves the stairs. Climb every floor to clear the stage."}},
+      "Defeat monsters until one leaves the stairs. Climb every floor to clear the level."}},
     {kHero,
      {"cards/card_item", "weapons/sword_normal", "ui/pointer"},
      {"点击或滑动", "點擊或滑動", "Tap or swipe"},
-     {"点击角色旁边的卡牌，或在任意位置朝那个方向滑动。", "點擊角色旁邊的卡牌，或在任意位置朝那個方向滑動。",
+     {"点击英雄旁边的卡牌，或在任意位置朝那个方向滑动。", "點擊英雄旁邊的卡牌，或在任意位置朝那個方向滑動。",
       "Tap a card next to your hero, or swipe that way anywhere on the screen."}},
     {{kSlime.face, kSlime.figure, "signs/follow"},
      kHero,
@@ -57,7 +57,6 @@ constexpr Lesson kBasics[]{
       "Press and hold a card or a skill to read what it does."}},
 };
 
-constexpr Tr kEndlessMode{"无尽模式", "無盡模式", "Endless mode"};
 constexpr Tr kTapToBegin{"点击任意位置开始", "點擊任意位置開始", "Tap anywhere to begin"};
 constexpr Lesson kEndlessRules[]{
     {kStairs,
@@ -123,7 +122,7 @@ void BuildEndlessIntroduction(const HomeScene& scene) {
     // The run has begun beneath it, and keys and swipes would reach the board.
     WhenShown(root, [root = Ref(root)] { GameManager::instance->ismoving.HoldWhileShown(*root); });
 
-    Dialog dialog(root, kEndlessMode, Dialog::kWide);
+    Dialog dialog(root, Key("无尽模式"), Dialog::kWide);
     AddLessons(dialog, kEndlessRules);
     Glow(dialog.Paragraph(kTapToBegin, 1, {.color = kPaleGold}).Object(), 0.55f);
 }

@@ -42,12 +42,12 @@ TOUR_STOP(progression_heroes) {
     LogIn(game);
     Open(game, "HeroButton");
     Open(game, "skill1Up");
-    Snap("upgrades_warrior");
+    Snap("heroes_warrior");
     game.Wait(1);
     for (const auto& [tab, hero] :
          {std::pair{"AsHTab", "assassin"}, {"PhHTab", "pharmacist"}, {"FiHTab", "fire"}}) {
         Open(game, tab);
-        Snap(std::string("upgrades_") + hero);
+        Snap(std::string("heroes_") + hero);
     }
 }
 
@@ -56,7 +56,7 @@ TOUR_STOP(progression_relics) {
     OwnSomeRelics(game);
     LogIn(game);
     Open(game, "RelicButton");
-    Snap("relics");
+    Snap("relics_collection");
     Open(game, "extractRelicsButton");
     game.Wait(0.9f);
     Snap("relics_reveal");
@@ -74,7 +74,7 @@ TOUR_STOP(progression_relics) {
     Open(game, "Achievement1/Claim");
     GetMoneyInMainUI::instance->Comfirm();
     game.Wait(3);
-    Snap("achievements");
+    Snap("relics_achievements");
 }
 
 TOUR_STOP(progression_slots) {
@@ -85,12 +85,12 @@ TOUR_STOP(progression_slots) {
     game.Tap(*UIManager::instance->buttonAv[0]);
     game.Wait(0.4f);
     Open(game, "RelicsBox2");
-    Snap("relic_list");
+    Snap("relics_list");
     Open(game, "CloseRelicsList");
     Open(game, "RelicsBox3");
-    Snap("relic_list_rare");
+    Snap("relics_list_rare");
     Open(game, "RelicsList13/Wear");
-    Snap("relic_slots");
+    Snap("relics_slots");
 }
 
 TOUR_STOP(progression_picks) {
@@ -104,7 +104,7 @@ TOUR_STOP(progression_picks) {
     GameManager::instance->loadLevel99 = true;
     StartRun(game, {.level = 99});
     game.Wait(3);
-    Snap("picks");
+    Snap("picks_offer");
     Open(game, "TakePick1");
     game.Wait(1);
     Open(game, "TakePick2");
@@ -129,9 +129,9 @@ TOUR_STOP(progression_complete) {
     game.Tap(*UIManager::instance->buttonAv[0]);
     game.Wait(0.4f);
     Open(game, "RelicsBox3");
-    Snap("relic_list_rare_complete");
+    Snap("relics_list_rare_complete");
     Open(game, "CloseRelicsList");
     Open(game, "RelicsBox1");
     game.ScrollTo(game.Get("RelicsList12"));
-    Snap("relic_list_end");
+    Snap("relics_list_end");
 }

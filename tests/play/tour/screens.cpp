@@ -39,28 +39,28 @@ void Fall(Game& game) {
 TOUR_STOP(startup) {
     MarkTutorialDone(game);
     game.Wait(0.6f);
-    Snap("startup-logo");
+    Snap("startup_logo");
     ReachTitle(game);
-    Snap("startup-title");
+    Snap("startup_title");
     game.Tap("EnterButton");
     game.Wait(2);
-    Snap("startup-opening");
-    AwaitAndSnap(game, "transition", "startup-transition");
+    Snap("startup_opening");
+    AwaitAndSnap(game, "transition", "startup_transition");
 }
 
 TOUR_STOP(home) {
     ReachHome(game);
     Snap("home");
-    TapAndSnap(game, "EndlessButton", "home-endless-locked");
+    TapAndSnap(game, "EndlessButton", "home_endless_locked");
     game.Wait(3);
-    TapAndSnap(game, "StoreButton", "home-store");
-    TapAndSnap(game, "Offer4/PayButton", "home-message");
+    TapAndSnap(game, "StoreButton", "home_store");
+    TapAndSnap(game, "Offer4/PayButton", "home_message");
     game.Tap("Close");
     game.Wait(2);
-    TapAndSnap(game, "SettingsButton", "home-settings");
+    TapAndSnap(game, "SettingsButton", "home_settings");
     game.Tap("MusicButton");
-    Snap("home-settings-music-off");
-    TapAndSnap(game, "LanguageButton", "home-language");
+    Snap("home_settings_music_off");
+    TapAndSnap(game, "LanguageButton", "home_language");
 }
 
 TOUR_STOP(home_first_boss) {
@@ -68,18 +68,36 @@ TOUR_STOP(home_first_boss) {
     game.saves.guarded.SetInt(PlayerKey("Level+", "3Box"), LevelButton::Waiting);
     game.saves.guarded.SetFloat(PlayerKey("Level", "4SliderValue"), 0.66f);
     ReachHome(game);
-    Snap("home-first-boss");
-    TapAndSnap(game, "Stage3/Chest", "home-reward");
-    TapAndSnap(game, "CollectButton", "home-reward-flying");
+    Snap("home_first_boss");
+    TapAndSnap(game, "Stage3/Chest", "home_reward");
+    TapAndSnap(game, "CollectButton", "home_reward_flying");
     game.Wait(2);
-    TapAndSnap(game, "StartButton", "home-boss-warning");
-    TapAndSnap(game, "ReadyButton", "home-hero-choice");
-    TapAndSnap(game, "FireButton", "home-hero-unlock");
+    TapAndSnap(game, "StartButton", "home_boss_warning");
+    TapAndSnap(game, "ReadyButton", "home_hero_choice");
+    TapAndSnap(game, "FireButton", "home_hero_unlock");
     game.Tap("AdButton");
     game.Wait(3);
-    TapAndSnap(game, "FireButton", "home-start-panel");
+    TapAndSnap(game, "FireButton", "home_start_panel");
     game.Tap("GoButton");
-    AwaitAndSnap(game, "UI_HeroTran", "home-hero-transition");
+    AwaitAndSnap(game, "UI_HeroTran", "home_hero_transition");
+}
+
+TOUR_STOP(map) {
+    constexpr int kCleared = 29;
+    MarkStagesCleared(game, kCleared);
+    for (int stage = 1; stage <= kCleared; stage += 3) {
+        game.saves.guarded.SetInt(PlayerKey("Level+", std::to_string(stage) + "Box"), LevelButton::Waiting);
+    }
+    game.saves.guarded.SetFloat(PlayerKey("Level", std::to_string(kCleared + 1) + "SliderValue"), 0.4f);
+    ReachHome(game);
+    for (const auto& [stage, picture] : {std::pair{"Stage7", "map_shore"},
+                                         {"Stage15", "map_forest"},
+                                         {"Stage19", "map_swamp"},
+                                         {"Stage31", "map_walls"},
+                                         {"Stage35", "map_castle"}}) {
+        game.ScrollTo(game.Get(stage));
+        Snap(picture);
+    }
 }
 
 TOUR_STOP(result_lost) {
@@ -87,9 +105,9 @@ TOUR_STOP(result_lost) {
     ReachHome(game);
     EnterRun(game);
     Fall(game);
-    AwaitAndSnap(game, "UI_Relive", "result-revive");
+    AwaitAndSnap(game, "UI_Relive", "result_revive");
     game.Tap("GiveUpButton");
-    AwaitAndSnap(game, "gameOverUI", "result-lost");
+    AwaitAndSnap(game, "gameOverUI", "result_lost");
 }
 
 TOUR_STOP(result_won) {
@@ -98,23 +116,23 @@ TOUR_STOP(result_won) {
     ReachHome(game);
     EnterRun(game);
     TakeLastStairs(game);
-    AwaitAndSnap(game, "GameWinTransfer", "result-transfer");
-    AwaitAndSnap(game, "finalUI", "result-final");
-    TapAndSnap(game, "ContinueButton", "result-won");
+    AwaitAndSnap(game, "GameWinTransfer", "result_transfer");
+    AwaitAndSnap(game, "finalUI", "result_final");
+    TapAndSnap(game, "ContinueButton", "result_won");
     game.Tap("HomeButton");
     AwaitHome(game);
-    Snap("result-map-complete");
+    Snap("map_complete");
 }
 
 TOUR_STOP(result_endless) {
     MarkStagesCleared(game, 20);
     game.saves.plain.SetInt(PlayerKey("Level99"), 30);
     ReachHome(game);
-    Snap("result-endless-open");
-    TapAndSnap(game, "EndlessButton", "result-endless-resume");
+    Snap("home_endless_open");
+    TapAndSnap(game, "EndlessButton", "home_endless_resume");
     game.Tap("StartOverButton");
     SetOut(game);
     Fall(game);
     game.Tap("GiveUpButton");
-    AwaitAndSnap(game, "gameoverUI_Level99", "result-endless");
+    AwaitAndSnap(game, "gameoverUI_Level99", "result_endless");
 }
