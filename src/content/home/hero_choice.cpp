@@ -1,10 +1,12 @@
 #include <array>
 
 #include "board/game_manager.h"
+#include "content/effects/effects.h"
 #include "content/home/hero_looks.h"
 #include "content/home/home.h"
 #include "content/home_scene.h"
 #include "content/kit/dialog.h"
+#include "engine/motion/particles.h"
 #include "screens/home/role_unlock_manager.h"
 #include "screens/ui_manager.h"
 #include "tables/hero_info.h"
@@ -95,11 +97,33 @@ UnlockOffer& BuildUnlockOffer(const HomeScene& scene) {
     return offer;
 }
 
+// Plays when the lock comes off before the player's eyes.
+class SparkleOnUnlock : public Component {
+public:
+    SparkleOnUnlock(SceneObject& lock, ParticleSystem& sparkles) : lock(lock), sparkles(sparkles) {}
+
+private:
+    void OnEnable() override { wasLocked = false; }
+
+    void LateUpdate() override {
+        if (wasLocked && !lock->IsActive()) sparkles->Play();
+        wasLocked = lock->IsActive();
+    }
+
+    Ref<SceneObject> lock;
+    Ref<ParticleSystem> sparkles;
+    bool wasLocked = false;
+};
+
 void BuildLock(SceneObject& card, int price) {
     SceneObject& lock = kit::Screen(card, "Lock");
     kit::Veil(lock, 0.4f);
     kit::Picture(lock, "icons/lock", {{-32, -32}, Vec2(52), kit::kTopRight});
     kit::AddPurse(lock, "Price", "icons/coin", {{4, -34}, {136, 38}}).amount.SetNumber(price);
+
+    ParticleSystem& sparkles = LevelUpSparkles(card, {0, 30});
+    sparkles.Object().localScale = {2, 2, 1};
+    card.Add<SparkleOnUnlock>(lock, sparkles);
 }
 
 Button& BuildCard(SceneObject& grid, const Choice& choice) {

@@ -2,8 +2,10 @@
 #include "board/game_manager.h"
 #include "content/home/home.h"
 #include "content/home_scene.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "screens/map/level99_button.h"
+#include "screens/map/level_button.h"
 #include "screens/store/store_ui.h"
 #include "screens/ui_manager.h"
 
@@ -43,6 +45,26 @@ void BuildEndlessButton(SceneObject& bar, UIManager& ui) {
     ui.level99Button = button;
 }
 
+// The chosen stage may have been scrolled out of sight, so the button says where it leads.
+std::string Destination(const UIManager& ui) {
+    const GameManager& game = *GameManager::instance;
+    if (game.IsEndless()) return kEndless.Text();
+    const int stage = game.level == GameManager::kTutorialLevel ? 1 : game.level;
+    return ui.levelButton.at(stage - 1)->levelText->GetText();
+}
+
+void BuildStartButton(SceneObject& bar, UIManager& ui) {
+    Button& button =
+        kit::TextButton(bar, "StartButton", "", kit::Primary, {{0, 64}, {164, 100}, kit::kBottom});
+    button.onClick.Add(Bind(ui, &UIManager::GameStart_ChooseHero));
+    kit::LeadingIcon(kit::Label(*button.face, kPlay, {{19, 17}, {100, 42}}, {.size = 34}), "icons/play", 32);
+    Text& destination =
+        kit::Label(*button.face, "", {{0, -21}, {136, 26}}, {.size = 20, .color = kit::kPaleGold});
+    kit::WhileShown(button.Object(), [destination = Ref(destination), ui = Ref(ui)] {
+        destination->SetText(Destination(*ui));
+    });
+}
+
 void BuildMenu(SceneObject& parent, UIManager& ui) {
     // The bars behind the purses and the menu show one edge each; the others lie beyond the screen.
     kit::Plate(parent, kit::Surface::Panel, {{0, -20}, {600, 120}, kit::kTop});
@@ -54,10 +76,7 @@ void BuildMenu(SceneObject& parent, UIManager& ui) {
         .onClick.Add(Bind(ui, &UIManager::ChooseBase));
     parent.Add<MainUI>().storeButton = AddMenuButton(parent, "StoreButton", "icons/store", Key("商店"), 134);
     BuildEndlessButton(parent, ui);
-
-    kit::TextButton(parent, "StartButton", kPlay, kit::Primary, {{0, 64}, {164, 100}, kit::kBottom},
-                    "icons/play")
-        .onClick.Add(Bind(ui, &UIManager::GameStart_ChooseHero));
+    BuildStartButton(parent, ui);
 }
 
 SceneObject& BuildAnnouncement(SceneObject& parent) {

@@ -23,7 +23,8 @@ constexpr float kStagePitch = 198.5f;
 constexpr float kRoadSwing = 140;
 constexpr float kRoadTurnPerStage = 0.9f;  // radians
 
-constexpr Vec2 kButtonSize{104, 104};
+constexpr Vec2 kButtonSize{112, 128};  // with the name plate
+constexpr Vec2 kMedallionSize{104, 104};
 constexpr Vec2 kBossMedallionSize{136, 136};
 
 constexpr std::array kBossPictures{
@@ -70,7 +71,7 @@ SceneObject& BuildIsland(SceneObject& screen) {
 SceneObject& BuildMedallion(SceneObject& face, int stage, Sprite medallion, Sprite sign) {
     const bool hasBoss = stage % LevelButton::kStagesPerBoss == 0;
     SceneObject& look =
-        kit::Hidden(kit::Picture(face, medallion, {.size = hasBoss ? kBossMedallionSize : kButtonSize}))
+        kit::Hidden(kit::Picture(face, medallion, {.size = hasBoss ? kBossMedallionSize : kMedallionSize}))
             .Object();
     if (hasBoss) {
         kit::Picture(look, "ui/stage_boss", {.size = kBossMedallionSize});

@@ -20,7 +20,18 @@ public:
     using OnShow::OnShow;
 
 private:
+    void OnEnable() override {
+        refresh();
+        StartSequence(RefreshBeforeFirstFrame());
+    }
+
     void LateUpdate() override { refresh(); }
+
+    // Updates begin a step later, and whoever showed the object may still be filling it in.
+    Sequence RefreshBeforeFirstFrame() {
+        co_await EndOfFrame();
+        refresh();
+    }
 };
 
 }  // namespace

@@ -194,8 +194,7 @@ void AddMastery(SceneObject& panel, BasicManager& basic, Mastery mastery) {
         Plate(panel, Surface::Row, FromTop(kMasteriesTop + corner.y, kMasterySize, corner.x)).Object();
 
     const BasicManager::MasteryFields fields = basic.Fields(mastery);
-    const Place icon = FromCorner(8, 10, Vec2(58));
-    Picture(tile, kIcons.at(index), icon);
+    Image& icon = Picture(tile, kIcons.at(index), FromCorner(8, 10, Vec2(58)));
     fields.nameText = Label(tile, "", FromCorner(72, 7, {166, 26}), {.size = 19, .align = Align::Left});
     fields.messageText = Label(tile, "", FromCorner(72, 32, {168, 36}), kDescription);
     fields.messageText->style.verticalAlign = VerticalAlign::Top;
@@ -211,7 +210,7 @@ void AddMastery(SceneObject& panel, BasicManager& basic, Mastery mastery) {
     up.onClick.Add(Bind(basic, &BasicManager::LevelUp, mastery));
     fields.up = up.Object();
     fields.moneyText = LabelOf(up);
-    fields.levelUpEffect = LevelUpSparkles(tile, {0, 0}).Object();
+    fields.levelUpEffect = LevelUpSparkles(icon.Object(), {0, 0}).Object();
 }
 
 void AddMasteries(const HomeScene& scene, SceneObject& panel) {

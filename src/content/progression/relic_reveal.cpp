@@ -69,7 +69,8 @@ void AddCaption(SceneObject& light, ShowCardMessage& information) {
 void BuildRelicReveal(const HomeScene& scene, SceneObject& panel) {
     UIManager& ui = scene.ui;
     SceneObject& reveal = Hidden(Screen(panel, "openBoxEffect"));
-    Shade(reveal, 1);
+    Shade(reveal, 1).color = kInk;
+    Picture(reveal, "effects/glow", {{0, -70}, Vec2(520)}).color = Color::Hex(0x8b62c9, 0.6f);
     reveal.Add<Button>().onClick.Add([ui = Ref(ui)] {
         if (ui->lightEffect->IsActive()) HideRelicReveal();
     });

@@ -37,6 +37,18 @@ void BuildOpening(const HomeScene& scene) {
     open.openLogo = kit::Hidden(scene.root.AddChild("openLogo").Add<Logo_Orlenza>()).Object();
 }
 
+// The first scene ends in the dark, out of which the title rises.
+void BuildDawn(const HomeScene& scene) {
+    constexpr float kSeconds = 0.35f;
+    SceneObject& canvas = kit::Canvas(scene.root.AddChild("Dawn"), layer::kToasts);
+    Image& dark = kit::Shade(canvas);
+    dark.color = kit::kInk;
+    dark.blocksPointer = false;
+    const auto lift = [](SceneObject& lifting, float time) { lifting.opacity = 1 - time / kSeconds; };
+    canvas.Add<Animator>().AddState(
+        "Lift", {.length = kSeconds, .pose = lift, .events = {{kSeconds, Bind(canvas, &SceneObject::Hide)}}});
+}
+
 void BuildOpeningLogo(const HomeScene& scene) {
     SceneObject& cover = kit::Hidden(kit::Screen(scene.covers, "Logo_Open"));
     kit::Shade(cover, 0);
@@ -77,6 +89,7 @@ void BuildTitlePicture(SceneObject& parent) {
 
 void BuildStartup(const HomeScene& scene) {
     BuildOpening(scene);
+    BuildDawn(scene);
     BuildOpeningLogo(scene);
     scene.game.transition = BuildTransition(scene.covers, "transition");
     scene.game.logo_Transition = BuildTransition(scene.covers, "logo_Transition");

@@ -49,6 +49,8 @@ TOUR_STOP(progression_heroes) {
         Open(game, tab);
         Snap(std::string("heroes_") + hero);
     }
+    Open(game, "skill2Up");
+    Snap("heroes_too_dear");
 }
 
 TOUR_STOP(progression_relics) {
@@ -75,6 +77,8 @@ TOUR_STOP(progression_relics) {
     GetMoneyInMainUI::instance->Comfirm();
     game.Wait(3);
     Snap("relics_achievements");
+    game.ScrollTo(game.Get("Achievement21"));
+    Snap("relics_achievements_end");
 }
 
 TOUR_STOP(progression_slots) {

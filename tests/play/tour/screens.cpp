@@ -27,8 +27,8 @@ void TakeLastStairs(Game& game) {
     game.Tap(CellPoint(HeroCard::instance->Neighbour(Direction::Right)->GetCell()));
 }
 
-void Fall(Game& game) {
-    GameManager::instance->floor = 2;
+void Fall(Game& game, int floor = 2) {
+    GameManager::instance->floor = floor;
     GameManager::instance->AddMoney(37);
     HeroCard::instance->BeHit_Attack(999);
     game.Step();
@@ -75,7 +75,7 @@ TOUR_STOP(home_first_boss) {
     TapAndSnap(game, "StartButton", "home_boss_warning");
     TapAndSnap(game, "ReadyButton", "home_hero_choice");
     TapAndSnap(game, "FireButton", "home_hero_unlock");
-    game.Tap("AdButton");
+    TapAndSnap(game, "AdButton", "home_hero_unlocked");
     game.Wait(3);
     TapAndSnap(game, "FireButton", "home_start_panel");
     game.Tap("GoButton");
@@ -108,6 +108,16 @@ TOUR_STOP(result_lost) {
     AwaitAndSnap(game, "UI_Relive", "result_revive");
     game.Tap("GiveUpButton");
     AwaitAndSnap(game, "gameOverUI", "result_lost");
+}
+
+TOUR_STOP(result_lost_to_boss) {
+    MarkStagesCleared(game, 2 * LevelButton::kStagesPerBoss - 1);
+    game.saves.guarded.SetInt(PlayerKey("floorReward"), 10);
+    ReachHome(game);
+    EnterRun(game);
+    Fall(game, GameManager::instance->goal);
+    game.Tap("GiveUpButton");
+    AwaitAndSnap(game, "gameOverUI", "result_lost_to_boss");
 }
 
 TOUR_STOP(result_won) {
