@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/effects/coin_fly.h"
 #include "board/game_manager.h"
 #include "content/home/home.h"
@@ -49,7 +51,7 @@ void BuildEndlessButton(SceneObject& bar, UIManager& ui) {
 std::string Destination(const UIManager& ui) {
     const GameManager& game = *GameManager::instance;
     if (game.IsEndless()) return kEndless.Text();
-    const int stage = game.level == GameManager::kTutorialLevel ? 1 : game.level;
+    const int stage = std::max<int>(game.level, 1);  // the tutorial leads on to the first
     return ui.levelButton.at(stage - 1)->levelText->GetText();
 }
 

@@ -44,7 +44,7 @@ void BuildResumeQuestion(const HomeScene& scene) {
     auto& question = scene.ui.level99Jump->Add<Level99Jump>();
     kit::Dialog dialog(*scene.ui.level99Jump, Key("无尽模式"), kit::Dialog::kWide);
     dialog.Illustration("items/stairs", 112);
-    question.messageText = dialog.Paragraph("", 2, {.size = 20});
+    question.messageText = dialog.Paragraph("", 3, {.size = 23});
     auto buttons = dialog.ButtonRow();
     question.cancelButton = buttons.Add("StartOverButton", kFromFloor.Format(1), kit::Plain);
     question.comfirmButton = buttons.Add("ResumeButton", "", kit::Primary);

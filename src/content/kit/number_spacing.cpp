@@ -25,14 +25,13 @@ bool IsWord(std::span<const Glyph> glyphs, std::size_t first) {
 }
 
 bool NeedsGapBefore(std::span<const Glyph> line, std::size_t index) {
-    const auto wordEndsAt = [line](std::size_t end) { return end >= 2 && IsWord(line, end - 2); };
     const char32_t previous = line[index - 1].character;
     const char32_t character = line[index].character;
-    if (previous == U':' || previous == U',') {
-        return wordEndsAt(index - 1) && (IsDigit(character) || IsLetter(character));
-    }
     if (IsDigit(previous)) return IsWord(line, index);
-    return wordEndsAt(index) && (IsDigit(character) || character == U'(' || character == U'+');
+    if (index < 2 || character <= U' ') return false;
+    if (previous == U':' || previous == U',')
+        return !IsDigit(line[index - 2].character) || !IsDigit(character);
+    return IsWord(line, index - 2) && (IsDigit(character) || character == U'(' || character == U'+');
 }
 
 void SpaceLine(std::span<Glyph> line, float gap, Align align) {

@@ -96,7 +96,7 @@ SceneObject& AddRow(SceneObject& list, const Goal& goal) {
     const CounterLook& look = kCounterLooks.at(static_cast<std::size_t>(goal.counter));
     Picture(row, look.icon, {{42, 0}, Vec2(64), kLeft});
     Label(row, look.heading, FromCorner(82, 7, {280, 26}), {.size = 19, .align = Align::Left});
-    achievement.messageText = Label(row, "", FromCorner(82, 32, {276, 34}), kDescription);
+    achievement.messageText = Label(row, "", FromCorner(82, 32, {276, 34}), DescriptionLook());
     achievement.messageText->style.lineHeight = 1.1f;
     Slider& bar = Bar(row, {{168, kBarLine}, {172, 20}, kLeft});
     WhenShown(row,

@@ -78,7 +78,7 @@ SkillRow AddSkillRow(SceneObject& page, const HeroManager& hero, int number) {
           {.size = 13, .color = kSteel});
 
     Text& name = Label(row, "", FromCorner(84, 7, {220, 26}), {.size = 19, .align = Align::Left});
-    Text& message = Label(row, "", FromCorner(84, 33, {294, 54}), kDescription);
+    Text& message = Label(row, "", FromCorner(84, 33, {294, 54}), DescriptionLook());
     message.style.verticalAlign = VerticalAlign::Top;
     // Comes to light when there is nothing more to buy and the button goes.
     Picture(row, "icons/check", {kSkillPrice.at, Vec2(34), kRight});
@@ -196,7 +196,7 @@ void AddMastery(SceneObject& panel, BasicManager& basic, Mastery mastery) {
     const BasicManager::MasteryFields fields = basic.Fields(mastery);
     Image& icon = Picture(tile, kIcons.at(index), FromCorner(8, 10, Vec2(58)));
     fields.nameText = Label(tile, "", FromCorner(72, 7, {166, 26}), {.size = 19, .align = Align::Left});
-    fields.messageText = Label(tile, "", FromCorner(72, 32, {168, 36}), kDescription);
+    fields.messageText = Label(tile, "", FromCorner(72, 32, {168, 36}), DescriptionLook());
     fields.messageText->style.verticalAlign = VerticalAlign::Top;
     fields.levelText = Label(tile, "", {{62, 32}, {92, 30}, kBottomLeft},
                              {.size = 21, .color = kGold, .align = Align::Left});

@@ -5,6 +5,7 @@
 #include "board/game_manager.h"
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
+#include "framework/language/language_manager.h"
 
 using namespace kit;
 
@@ -45,6 +46,16 @@ Button& Sheet::AddTab(std::string name, std::function<bool()> isOpen) {
 
 Button& Sheet::AddCloseButton(std::string name) {
     return IconButton(holder, std::move(name), "icons/close", Danger, {{-36, -29}, {54, 56}, kTopRight});
+}
+
+// Chinese says the same in less room, and its strokes need the larger size.
+TextLook DescriptionLook() {
+    const bool english = LanguageManager::GetLanguageType() == LanguageManager::LanguageType::English;
+    return {.size = english ? 15.f : 17.f,
+            .color = kBone,
+            .align = Align::Left,
+            .wraps = true,
+            .outlined = false};
 }
 
 Button& PriceButton(SceneObject& parent, std::string name, const Place& place, std::function<int()> price) {

@@ -44,8 +44,7 @@ constexpr kit::Place FromCorner(float left, float top, Vec2 size) {
 }
 
 // Running text in a row.
-constexpr kit::TextLook kDescription{
-    .size = 15, .color = kit::kBone, .align = Align::Left, .wraps = true, .outlined = false};
+kit::TextLook DescriptionLook();
 constexpr kit::TextLook kHint{.size = 17, .color = kit::kSteel, .wraps = true, .outlined = false};
 
 // A button that shows a price in coins. It is grey while the purse holds less than `price` says.

@@ -71,7 +71,7 @@ void AddEntryTexts(SceneObject& row, Relics& relic) {
     Text& name = Label(row, "", FromCorner(82, 7, {210, 26}), {.size = 19, .align = Align::Left});
     Text& level =
         Label(row, "", FromCorner(296, 8, {70, 24}), {.size = 17, .color = kGold, .align = Align::Right});
-    Text& message = Label(row, "", FromCorner(82, 33, {294, 56}), kDescription);
+    Text& message = Label(row, "", FromCorner(82, 33, {294, 56}), DescriptionLook());
     message.style.verticalAlign = VerticalAlign::Top;
     message.style.lineHeight = 1.1f;
     WhenShown(row, [relic = Ref(relic), picture = Ref(picture), name = Ref(name), level = Ref(level),

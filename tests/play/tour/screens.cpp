@@ -27,8 +27,8 @@ void TakeLastStairs(Game& game) {
     game.Tap(CellPoint(HeroCard::instance->Neighbour(Direction::Right)->GetCell()));
 }
 
-void Fall(Game& game, int floor = 2) {
-    GameManager::instance->floor = floor;
+void Fall(Game& game) {
+    GameManager::instance->floor = 2;
     GameManager::instance->AddMoney(37);
     HeroCard::instance->BeHit_Attack(999);
     game.Step();
@@ -110,14 +110,14 @@ TOUR_STOP(result_lost) {
     AwaitAndSnap(game, "gameOverUI", "result_lost");
 }
 
-TOUR_STOP(result_lost_to_boss) {
-    MarkStagesCleared(game, 2 * LevelButton::kStagesPerBoss - 1);
+TOUR_STOP(result_floor_reward) {
+    MarkStagesCleared(game, 1);
     game.saves.guarded.SetInt(PlayerKey("floorReward"), 10);
     ReachHome(game);
     EnterRun(game);
-    Fall(game, GameManager::instance->goal);
+    Fall(game);
     game.Tap("GiveUpButton");
-    AwaitAndSnap(game, "gameOverUI", "result_lost_to_boss");
+    AwaitAndSnap(game, "gameOverUI", "result_floor_reward");
 }
 
 TOUR_STOP(result_won) {
