@@ -24,10 +24,10 @@ struct Pointer : testing::Test, TestWorld {
         card.Add<Collider>(Vec2(4));
         card.Add<Button>().onClick.Add(Noting("card "));
         auto& swipe = NewObject("swipe").Add<SwipeGesture>();
-        swipe.onBegin.Add(Noting("( "));
+        swipe.onBegin.Add(Noting("swipe "));
         swipe.onUp.Add(Noting("up "));
         swipe.onLeft.Add(Noting("left "));
-        swipe.onEnd.Add(Noting(") "));
+        swipe.onDown.Add(Noting("down "));
         Step();
     }
 
@@ -58,11 +58,20 @@ struct Pointer : testing::Test, TestWorld {
 
 TEST_F(Pointer, AWobbleIsATapAndNoGestureSpoilsTheNext) {
     EXPECT_EQ(Gesture({7, -8}), "card ");
-    EXPECT_EQ(Gesture({10, -300}), "( up ) ");
-    EXPECT_EQ(Gesture({-260, 40}), "( left ) ");
-    EXPECT_EQ(Gesture({0, -300}, Kind::Cancel), "( ) ");
+    EXPECT_EQ(Gesture({10, -300}), "swipe up ");
+    EXPECT_EQ(Gesture({-260, 40}), "swipe left ");
+    EXPECT_EQ(Gesture({0, -300}, Kind::Cancel), "swipe ");
     EXPECT_EQ(Gesture({0, 0}, Kind::Move), "");  // its release is lost
     EXPECT_EQ(Gesture({0, 0}), "card ");
+}
+
+TEST_F(Pointer, ASwipeTakenBackToItsStartHasNoDirection) {
+    card.Hide();
+    Input::Current().Feed({Kind::Press, {270, 480}});
+    Input::Current().Feed({Kind::Move, {270, 300}});
+    Input::Current().Feed({Kind::Release, {271, 483}});
+    Step(6);
+    EXPECT_EQ(heard, "swipe ");
 }
 
 TEST_F(Pointer, TheTopmostInterfaceTakesThePressAndTheBoardSeesNothing) {
@@ -94,7 +103,10 @@ TEST_F(Pointer, AListScrollsWithinItsEndsAndHidesWhatItClips) {
     EXPECT_EQ(Gesture({3, 3}), "row ");
     EXPECT_EQ(Gesture({0, 0}, Kind::Release, {270, 700}), "");
     EXPECT_EQ(Gesture({0, -100}), "");
-    EXPECT_GE(content.localPosition.y, 99);
+    const float coasted = content.localPosition.y;
+    EXPECT_GT(coasted, 100);
+    EXPECT_EQ(Gesture({0, 0}), "row ");
+    EXPECT_EQ(content.localPosition.y, coasted) << "a touch catches the coasting list";
     Input::Current().Feed({Kind::Wheel, {270, 480}, -50});
     Step();
     EXPECT_EQ(content.localPosition.y, 500);

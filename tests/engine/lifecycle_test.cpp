@@ -130,6 +130,22 @@ TEST_F(SceneLife, ASequenceEndsAtItsNextWaitWhenItEndsItsOwner) {
     }
 }
 
+TEST_F(SceneLife, TheLocalsOfAStoppedSequenceMayEndOtherObjects) {
+    struct Owner : Component {
+        static Sequence Own(Ref<SceneObject> owned) {
+            const auto destroy = [](SceneObject* object) { object->DestroyNow(); };
+            const std::unique_ptr<SceneObject, decltype(destroy)> scope(owned.Get());
+            co_await Seconds(1);
+        }
+    };
+    Witness& owned = Watch(NewObject("owned"));
+    SequenceHandle owning = NewObject("owner").Add<Owner>().StartSequence(Owner::Own(owned.Object()));
+    owned.StartSequence(owned.Count([] {}));
+    owning.Stop();
+    Wait(0.2f);
+    EXPECT_EQ(calls.back(), "ownedDestroy");
+}
+
 TEST_F(SceneLife, AFailingCallbackIsLoggedWithItsStackAndTheStepGoesOn) {
     Watch(NewObject("a")).hooks["Start"] = [] { Ref<SceneObject>()->Hide(); };
     Witness& other = Watch(NewObject("b"));
@@ -140,7 +156,10 @@ TEST_F(SceneLife, AFailingCallbackIsLoggedWithItsStackAndTheStepGoesOn) {
 }
 
 TEST_F(SceneLife, ANewSceneReplacesAllButWhatIsKept) {
-    world->AddScene({"next", [](SceneObject& root) { root.AddChild().tag = "Mark"; }});
+    world->AddScene({"next", [](SceneObject& root) {
+                         root.AddChild().tag = "Mark";
+                         root.AddChild("surplus").Destroy();
+                     }});
     const Ref<SceneObject> old = NewObject("old");
     const Ref<SceneObject> kept = old->AddChild("kept");
     kept->KeepAcrossScenes();
@@ -149,6 +168,7 @@ TEST_F(SceneLife, ANewSceneReplacesAllButWhatIsKept) {
     EXPECT_FALSE(old);
     EXPECT_EQ(FindNamed("kept"), kept.Get());
     EXPECT_NE(FindWithTag("Mark"), nullptr);
+    EXPECT_EQ(FindNamed("surplus"), nullptr);
 }
 
 TEST_F(SceneLife, TheProbePrefersALiveColliderAndMissesHiddenOnes) {

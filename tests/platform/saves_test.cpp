@@ -86,7 +86,9 @@ TEST_F(SavesTest, BothStoresComeBackExactly) {
         SqliteSaves saves(folder);
         EXPECT_EQ(saves.plain.All(), plain);
         EXPECT_EQ(saves.guarded.All(), guarded);
-        saves.guarded.DeleteAll();
+        for (const auto& [key, value] : guarded) {
+            saves.guarded.DeleteKey(key);
+        }
     }
     SqliteSaves saves(folder);
     EXPECT_EQ(saves.plain.All(), plain);

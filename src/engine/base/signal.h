@@ -12,7 +12,6 @@ public:
     void Clear() { handlers.clear(); }
     // Makes this the only handler, so that binding again never stacks them.
     void Set(std::function<void()> handler) { handlers = {std::move(handler)}; }
-    std::size_t Count() const { return handlers.size(); }
 
     // Handlers may change the list; a failing one is logged and the next still runs.
     void Emit() const {

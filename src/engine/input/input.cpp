@@ -22,6 +22,10 @@ bool IsInPhase(TouchPhase phase) {
 
 }  // namespace
 
+bool Touch::IsNearStart(Vec2 place) const {
+    return glm::distance(place, start) <= kTapSlop * CurrentPorts().device.ScreenSize().x;
+}
+
 Input& Input::Current() {
     return WorldLocal<Input>();
 }
@@ -102,7 +106,7 @@ void Input::Press(Vec2 position) {
 void Input::Move(Vec2 position) {
     if (position == touch->position) return;
     if (!touch->dragging) {
-        if (glm::distance(position, touch->start) <= kTapSlop * CurrentPorts().device.ScreenSize().x) return;
+        if (touch->IsNearStart(position)) return;
         touch->dragging = true;
         router.BeginDrag(touch->start);
     }

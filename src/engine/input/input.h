@@ -21,6 +21,9 @@ struct Touch {
     Vec2 start{0};
     bool dragging = false;
     bool overUI = false;  // it began on something that blocks the pointer
+
+    // Whether a place is so near the start that only a wobble lies between them.
+    bool IsNearStart(Vec2 place) const;
 };
 
 // What the window reports. Positions are pixels from the top left corner of the game's screen.

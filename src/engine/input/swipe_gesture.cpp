@@ -6,9 +6,10 @@
 
 void SwipeGesture::Update() {
     const std::optional<Touch> touch = Input::FirstTouch();
-    if (!touch || touch->overUI || !touch->dragging || touch->phase == TouchPhase::Canceled) return End();
-    if (!std::exchange(swiping, true)) onBegin.Emit();
-    if (touch->phase != TouchPhase::Ended) return;
+    const bool wasSwiping = std::exchange(swiping, touch && touch->dragging && !touch->overUI);
+    if (!swiping) return;
+    if (!wasSwiping) onBegin.Emit();
+    if (touch->phase != TouchPhase::Ended || touch->IsNearStart(touch->position)) return;
 
     const Vec2 way = touch->position - touch->start;
     if (std::abs(way.x) > std::abs(way.y)) {
@@ -16,9 +17,4 @@ void SwipeGesture::Update() {
     } else {
         (way.y > 0 ? onUp : onDown).Emit();
     }
-    End();
-}
-
-void SwipeGesture::End() {
-    if (std::exchange(swiping, false)) onEnd.Emit();
 }

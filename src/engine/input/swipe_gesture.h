@@ -7,18 +7,13 @@
 class SwipeGesture : public Component {
 public:
     Signal onBegin;  // the touch has become a swipe
-    Signal onUp;     // one of these four when it is released
+    Signal onUp;     // one of these four when it is released, unless it was taken back to its start
     Signal onDown;
     Signal onLeft;
     Signal onRight;
-    Signal onEnd;  // always follows onBegin, however the swipe ends
-
-protected:
-    void OnDisable() override { End(); }
 
 private:
     void Update() override;
-    void End();
 
     bool swiping = false;
 };

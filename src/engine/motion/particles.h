@@ -40,7 +40,6 @@ public:
     void Play();
     // Ends the emission, below this one too; particles in flight live on.
     void Stop();
-    bool IsEmitting() const { return emitting; }
     std::size_t Count() const { return particles.size(); }
 
     void Draw(const DrawContext& context) const override;

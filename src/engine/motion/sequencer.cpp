@@ -82,6 +82,11 @@ void Sequencer::ResumeEndOfFrame() {
     }
 }
 
+// They are freed only once the list is whole again, since their locals' destructors may reach it.
 void Sequencer::DropEnded() {
-    std::erase_if(sequences, [](const auto& running) { return running->ended; });
+    std::vector<std::shared_ptr<RunningSequence>> ended;
+    std::erase_if(sequences, [&ended](const auto& running) {
+        if (running->ended) ended.push_back(running);
+        return running->ended;
+    });
 }

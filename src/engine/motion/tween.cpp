@@ -1,7 +1,6 @@
 #include "engine/motion/tween.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/graphic.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_local.h"
@@ -64,10 +63,6 @@ Tween Tween::Scale(SceneObject& object, Vec3 to, float seconds) {
 
 Tween Tween::Fade(SceneObject& object, float toOpacity, float seconds) {
     return Glide(object, Property::Opacity, object.opacity, toOpacity, seconds);
-}
-
-Tween Tween::Fade(Graphic& graphic, float toAlpha, float seconds) {
-    return Glide(graphic, Property::Opacity, graphic.color.a, toAlpha, seconds);
 }
 
 Tween Tween::Run(Referable& target, Property property, float seconds, std::function<void(float)> apply) {

@@ -9,7 +9,6 @@
 #include "engine/motion/ease.h"
 #include "engine/scene/ref.h"
 
-class Graphic;
 class SceneObject;
 struct RunningTween;
 
@@ -23,7 +22,6 @@ public:
     static Tween LocalMove(SceneObject& object, Vec3 to, float seconds);
     static Tween Scale(SceneObject& object, Vec3 to, float seconds);
     static Tween Fade(SceneObject& object, float toOpacity, float seconds);
-    static Tween Fade(Graphic& graphic, float toAlpha, float seconds);
     // `apply` gets the share of the way covered, and exactly 1 at the end.
     static Tween Run(Referable& target, Property property, float seconds, std::function<void(float)> apply);
 

@@ -36,13 +36,6 @@ void PreferenceStore::DeleteKey(const std::string& key) {
     if (values.erase(key) > 0) unsaved[key] = false;
 }
 
-void PreferenceStore::DeleteAll() {
-    for (const auto& [key, value] : values) {
-        unsaved[key] = false;
-    }
-    values.clear();
-}
-
 PreferenceStore& PlainPrefs() {
     return CurrentPorts().saves.plain;
 }

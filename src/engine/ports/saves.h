@@ -25,7 +25,6 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     // For whoever makes the store last: every value, and the keys changed or deleted since MarkSaved.
     const Values& All() const { return values; }

@@ -1,12 +1,7 @@
 #include "engine/scene/component.h"
 
-#include "engine/base/failure.h"
 #include "engine/motion/sequencer.h"
 #include "engine/scene/lifecycle.h"
-
-void ThrowDeadRef() {
-    throw Failure("used a reference to an object that is missing or destroyed");
-}
 
 void Component::SetEnabled(bool value) {
     life.enabled = value;

@@ -149,11 +149,11 @@ void Lifecycle::DestroyDoomed() {
 }
 
 void Lifecycle::FreeDestroyed() {
+    Sequencer::Current().DropEnded();
     std::erase_if(updating, [](Component* component) {
         auto& life = component->life;
         life.listed = life.running && (life.updates || life.lateUpdates);
         return !life.listed;
     });
-    Sequencer::Current().DropEnded();
     destroyed.clear();
 }

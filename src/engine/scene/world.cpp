@@ -73,8 +73,8 @@ void World::Step() {
     AdvanceAnimators();
     lifecycle.RunLateUpdates();
     Sequencer::Current().ResumeEndOfFrame();
-    lifecycle.DestroyDoomed();
     if (nextScene) Log::Guarded([this] { SwitchScene(); });
+    lifecycle.DestroyDoomed();
     lifecycle.FreeDestroyed();
     ports.saves.Commit();
 }

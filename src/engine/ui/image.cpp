@@ -17,7 +17,6 @@ OutlineStyle OutlineOf(const MaterialValues& values) {
 Box FilledPart(Box rect, Image::FillFrom from, float amount) {
     const Vec2 missing = rect.Size() * (1 - std::max(amount, 0.f));
     if (from == Image::FillFrom::Left) rect.max.x -= missing.x;
-    if (from == Image::FillFrom::Bottom) rect.max.y -= missing.y;
     if (from == Image::FillFrom::Top) rect.min.y += missing.y;
     return rect;
 }

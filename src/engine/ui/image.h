@@ -6,7 +6,7 @@
 class Image : public Graphic {
 public:
     // The edge from which a partly filled image is shown.
-    enum class FillFrom { Left, Bottom, Top };
+    enum class FillFrom { Left, Top };
 
     explicit Image(Sprite sprite = {}) : sprite(sprite) {}
 

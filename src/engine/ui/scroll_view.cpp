@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/ports/device.h"
 #include "engine/ports/ports.h"
@@ -45,8 +46,8 @@ void ScrollView::Update() {
     if (held) {
         velocity = (velocity + dragged) / 2;
     } else if (velocity != 0) {
-        // Whoever else moves the content takes over from the coasting.
-        const bool takenOver = content->localPosition.y != restingY;
+        // A new touch catches the content, and whoever else moves it takes over from the coasting.
+        const bool takenOver = Input::PointerDown() || content->localPosition.y != restingY;
         const bool slow = std::abs(velocity) < kSlowestScreensPerStep * ScreenHeight();
         velocity = takenOver || slow ? 0 : velocity * kCoasting;
         if (velocity != 0) ScrollBy(velocity);
