@@ -1,5 +1,5 @@
 // The game shows none of these texts, so the rows are placeholders made by rule. Each run below stands for
-// one shape of key or text that a reader of the table must cope with; "#" is the row's number in its run.
+// one shape of key or text that a reader of the table must cope with; "@" is the row's number in its run.
 #include "tables/language_data.h"
 
 #include "framework/language/tr.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Tr kPlain{"文本#", "文字#", "Text #"};
+constexpr Tr kPlain{"文本@", "文字@", "Text @"};
 
 struct Run {
     int count;
@@ -18,30 +18,30 @@ struct Run {
 
 constexpr Run kRuns[] = {
     // 1705 identifiers
-    {1470, "Text#"},
-    {86, "Level_#", {"等级#", "等級#", "Level #"}, "#"},
-    {1, "Padded#", kPlain, "     "},
-    {102, "Count#", {"第#项：{0}/{1}", "第#項：{0}/{1}", "Item #: {0} of {1}"}},
-    {19, "Lines#", {"标题#\n正文", "標題#\n內文", "Title #\nBody"}},
+    {1470, "Text@"},
+    {86, "Level_@", {"等级@", "等級@", "Level @"}, "@"},
+    {1, "Padded@", kPlain, "     "},
+    {102, "Count@", {"第@项：{0}/{1}", "第@項：{0}/{1}", "Item @: {0} of {1}"}},
+    {19, "Lines@", {"标题@\n正文", "標題@\n內文", "Title @\nBody"}},
     {15,
-     "Colored#",
-     {"<color=red>警告</color>#", "<color=red>警告</color>#", "<color=red>Warning</color> #"}},
-    {4, "Blank#", {}},
-    {6, "NoEnglish#", {kPlain.chinese, kPlain.traditional, ""}},
-    {2, "NoChinese#", {"", kPlain.traditional, kPlain.english}},
+     "Colored@",
+     {"<color=#ff0000>警告</color>@", "<color=#ff0000>警告</color>@", "<color=#ff0000>Warning</color> @"}},
+    {4, "Blank@", {}},
+    {6, "NoEnglish@", {kPlain.chinese, kPlain.traditional, ""}},
+    {2, "NoChinese@", {"", kPlain.traditional, kPlain.english}},
     // 304 numbers
-    {304, "#"},
+    {304, "@"},
     // 78 keys in Chinese, of which 56 are their own text
     {56, kPlain.chinese},
-    {22, "条目#"},
+    {22, "条目@"},
     // 168 other keys
-    {164, "Texts/Page #"},
-    {4, "No traditional (#)", {kPlain.chinese, "", kPlain.english}},
+    {164, "Texts/Page @"},
+    {4, "No traditional (@)", {kPlain.chinese, "", kPlain.english}},
 };
 
 std::string Numbered(std::string_view pattern, int number) {
     std::string text(pattern);
-    if (const auto mark = text.find('#'); mark != std::string::npos)
+    if (const auto mark = text.find('@'); mark != std::string::npos)
         text.replace(mark, 1, std::to_string(number));
     return text;
 }

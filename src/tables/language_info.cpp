@@ -10,3 +10,7 @@ std::vector<LanguageInfo> Table<LanguageInfo, std::string>::Rows() {
 }
 
 template class Table<LanguageInfo, std::string>;
+
+std::string LanguageInfo::Text() const {
+    return Tr{chinese, traditionalchinese, english}.Text();
+}

@@ -11,6 +11,9 @@ struct LanguageInfo : Table<LanguageInfo, std::string> {
     std::string chinese;
     std::string traditionalchinese;
 
+    // In the current language.
+    std::string Text() const;
+
     static constexpr std::string_view kTypeName = "LanguageInfo";
     static void Columns(auto&& column) {
         column("key", &LanguageInfo::key);

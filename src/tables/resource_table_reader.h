@@ -23,6 +23,9 @@ public:
         return *instance;
     }
 
+    // Resources are written by the build, never by the game.
+    static void WriteToFile(const std::string& /*path*/) {}
+
 private:
     static Reader Load() {
         Reader reader;

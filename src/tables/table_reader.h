@@ -9,6 +9,15 @@
 #include "tables/cell_text.h"
 #include "tables/table.h"
 
+template <class Record>
+RowTexts TextsOfRow(const Record* row) {
+    if (!row) throw std::out_of_range(fmt::format("{} has no such row", Record::kTypeName));
+    RowTexts texts;
+    Record::Columns(
+        [&](std::string_view name, auto field) { texts.emplace_back(name, CellText(row->*field)); });
+    return texts;
+}
+
 template <class Record, class Key>
 class TableReader {
 public:
@@ -27,6 +36,7 @@ public:
         return nullptr;
     }
 
+    RowTexts GetReadDictionary(const Key& key) const { return TextsOfRow(GetReadData(key)); }
     int GetCount() const { return static_cast<int>(keys.size()); }
     const std::vector<Key>& GetDataKeys() const { return keys; }
 
@@ -45,15 +55,6 @@ Key KeyOfRow(const Record& row) {
         }
     });
     return *key;
-}
-
-template <class Record>
-RowTexts TextsOfRow(const Record* row) {
-    if (!row) throw std::out_of_range(fmt::format("{} has no such row", Record::kTypeName));
-    RowTexts texts;
-    Record::Columns(
-        [&](std::string_view name, auto field) { texts.emplace_back(name, CellText(row->*field)); });
-    return texts;
 }
 
 // For tables whose rows are written down in several families.
@@ -86,7 +87,7 @@ const Record* Table<Record, Key>::GetData(const Key& ID) {
 
 template <class Record, class Key>
 RowTexts Table<Record, Key>::GetDictionary(const Key& key) {
-    return TextsOfRow(GetData(key));
+    return Reader().GetReadDictionary(key);
 }
 
 template <class Record, class Key>

@@ -1,7 +1,6 @@
 #include "tables/talk.h"
 
 #include "engine/scene/world_local.h"
-#include "framework/language/tr.h"
 #include "tables/language_info.h"
 #include "tables/older_lookup.h"
 
@@ -22,8 +21,7 @@ std::vector<std::vector<Talk::Role>> Speakers() {
 }
 
 std::string PlotText(int line) {
-    const LanguageInfo& row = *LanguageInfo::GetData(fmt::format("plot{}", line));
-    return Tr{row.chinese, row.traditionalchinese, row.english}.Text();
+    return LanguageInfo::GetData(fmt::format("plot{}", line))->Text();
 }
 
 Dialogues BuildDialogues() {

@@ -1,19 +1,10 @@
 #include "framework/language/device_language.h"
 
-#include "engine/ports/device.h"
-#include "engine/ports/ports.h"
 #include "engine/ports/saves.h"
 #include "framework/language/language_manager.h"
 
 std::string InDeviceLanguage(const Tr& literal) {
-    switch (CurrentPorts().device.Language()) {
-        case SystemLanguage::ChineseSimplified:
-            return std::string(literal.chinese);
-        case SystemLanguage::ChineseTraditional:
-            return std::string(literal.traditional);
-        default:
-            return std::string(literal.english);
-    }
+    return LanguageManager::TextIn(LanguageManager::DeviceLanguageType(), literal);
 }
 
 std::string InStoredOrDeviceLanguage(const Tr& literal) {

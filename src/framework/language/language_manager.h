@@ -1,7 +1,11 @@
 // Tells which language the player has chosen.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+
+struct Tr;
 
 // The values stored under LanguageManager::languageString.
 namespace LanguageCode {
@@ -19,6 +23,11 @@ public:
 
     // English until a language has been stored.
     static LanguageType GetLanguageType();
+    // A Chinese that names no script counts as English, like any language that the game lacks.
+    static LanguageType DeviceLanguageType();
+    static int CodeOf(LanguageType language);
+    // English for a value that names no language.
+    static std::string TextIn(LanguageType language, const Tr& literal);
 
     // Each stores the language and quits, so that the next start is in one language throughout.
     void SetChinese();

@@ -6,6 +6,7 @@
 #include "engine/ports/ports.h"
 #include "engine/ports/saves.h"
 #include "framework/language/language_manager.h"
+#include "framework/language/tr.h"
 #include "tables/language_data.h"
 
 namespace RVGame {
@@ -13,16 +14,10 @@ namespace {
 
 using LanguageType = LanguageManager::LanguageType;
 
+// Here a Chinese that names no script counts as simplified.
 LanguageType DeviceLanguage() {
-    switch (CurrentPorts().device.Language()) {
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return LanguageType::Chinese;
-        case SystemLanguage::ChineseTraditional:
-            return LanguageType::TraditionalChinese;
-        default:
-            return LanguageType::English;
-    }
+    const bool plainChinese = CurrentPorts().device.Language() == SystemLanguage::Chinese;
+    return plainChinese ? LanguageType::Chinese : LanguageManager::DeviceLanguageType();
 }
 
 }  // namespace
@@ -44,14 +39,8 @@ void LanguageModule::SetLanguageState(int state) {
 std::string LanguageModule::GetLanguage(const std::string& language) const {
     if (std::ranges::count(LanguageData::GetKeys(), language) == 0) return language;
     const LanguageData& row = *LanguageData::GetData(language);
-    switch (static_cast<LanguageType>(languageState)) {
-        case LanguageType::Chinese:
-            return row.chinese;
-        case LanguageType::TraditionalChinese:
-            return row.traditionalchinese;
-        default:
-            return row.english;
-    }
+    return LanguageManager::TextIn(static_cast<LanguageType>(languageState),
+                                   {row.chinese, row.traditionalchinese, row.english});
 }
 
 }  // namespace RVGame

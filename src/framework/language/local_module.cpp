@@ -1,36 +1,19 @@
 #include "framework/language/local_module.h"
 
-#include "engine/ports/device.h"
 #include "engine/ports/saves.h"
 #include "engine/scene/world.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/text_ex.h"
-#include "framework/language/tr.h"
 #include "tables/language_info.h"
 
 namespace RVGame {
-namespace {
-
-int DeviceLanguageCode() {
-    switch (CurrentPorts().device.Language()) {
-        case SystemLanguage::ChineseSimplified:
-            return LanguageCode::kChinese;
-        case SystemLanguage::ChineseTraditional:
-            return LanguageCode::kTraditionalChinese;
-        default:
-            return LanguageCode::kEnglish;
-    }
-}
-
-}  // namespace
 
 void LocalModule::Init() {
-    if (!GuardedPrefs().HasKey(LanguageManager::languageString)) ChangeLanguage(DeviceLanguageCode());
-
+    if (!GuardedPrefs().HasKey(LanguageManager::languageString)) {
+        ChangeLanguage(LanguageManager::CodeOf(LanguageManager::DeviceLanguageType()));
+    }
     for (const std::string& key : LanguageInfo::GetKeys()) {
-        const LanguageInfo& row = *LanguageInfo::GetData(key);
-        dic[key] =
-            Tr{.chinese = row.chinese, .traditional = row.traditionalchinese, .english = row.english}.Text();
+        dic[key] = LanguageInfo::GetData(key)->Text();
     }
 
     const bool traditional =

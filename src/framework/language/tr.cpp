@@ -20,12 +20,5 @@ std::string FillIn(std::string_view format, std::initializer_list<std::string> v
 }
 
 std::string Tr::Text() const {
-    switch (LanguageManager::GetLanguageType()) {
-        case LanguageManager::LanguageType::Chinese:
-            return std::string(chinese);
-        case LanguageManager::LanguageType::TraditionalChinese:
-            return std::string(traditional);
-        default:
-            return std::string(english);
-    }
+    return LanguageManager::TextIn(LanguageManager::GetLanguageType(), *this);
 }
