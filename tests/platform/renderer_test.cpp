@@ -83,6 +83,7 @@ TEST_F(RendererTest, DrawsAPictureAsItsItemSays) {
         {"clipped", clipped, kRed, kDark},
         {"flash", halves(Material::Flash), kLit, kLit},
         {"gray", halves(Material::Gray), 0x4c4c4c, 0x1c1c1c},
+        {"bleached", halves(Material::Bleached), 0x858585, 0x1c1c1c},
         {"shrunk to nothing", halves(Material::Normal, 30, {0, 1}), kDark, kDark},
     };
     for (const auto& [name, item, upperLeft, upperRight] : cases) {

@@ -2,24 +2,14 @@
 
 namespace {
 
-constexpr float kFlashStrength = 0.72f;
-constexpr float kDyeStrength = 0.32f;
-constexpr float kDyePaleness = 0.55f;
+constexpr float kDyePaleness = 0.35f;  // at full strength the poison's magenta is lost on a plum card
 
 }  // namespace
 
 void CreatureImage::Draw(const DrawContext& context) const {
     const bool flashes = material == Material::Flash;
-    if (!flashes && (material != Material::Normal || color == kWhite)) return Image::Draw(context);
-
-    const auto lay = [&](Material coat, Color tint) {
-        context.Add(SpriteShape{.sprite = sprite, .material = coat}, context.rect, tint);
-    };
-    if (flashes) {
-        lay(Material::Normal, kWhite);
-        lay(Material::Flash, kWhite.WithAlpha(kFlashStrength));
-    } else {
-        lay(Material::Gray, Mix(color, kWhite, kDyePaleness));
-        lay(Material::Flash, color.WithAlpha(kDyeStrength));
-    }
+    const bool dyed = material == Material::Normal && color != kWhite;
+    if (!flashes && !dyed) return Image::Draw(context);
+    context.Add(SpriteShape{.sprite = sprite, .material = Material::Bleached}, context.rect,
+                flashes ? kWhite : Mix(color, kWhite, kDyePaleness));
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 
 // A plain Image multiplies by its colour, which turns a green slime black under magenta, and its flash is a
-// white blot. This one lays the colour or the flash over the picture instead.
+// white blot. This one is bleached for both, and keeps its lines.
 class CreatureImage : public Image {
 public:
     using Image::Image;

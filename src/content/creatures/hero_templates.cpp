@@ -40,7 +40,7 @@ void AddHitPoints(HeroCard& hero, CardFace& face) {
 
 // Bare hands have no power to show.
 void AddWeaponPower(HeroCard& hero, CardFace& face) {
-    const kit::Place disc{.size = Vec2(50)};
+    const kit::Place disc{.size = Vec2(55)};
     SceneObject& corner = kit::Group(face.badges, "WeaponPower", {CardFace::kUpperLeft + Vec2(2, -2)});
     hero.sword = kit::Picture(corner, "signs/power", disc).Object();
     hero.atkDown = kit::Hidden(kit::Picture(corner, "signs/attack_down", disc).Object());

@@ -35,6 +35,7 @@ enum class Material {
     Flash,    // the silhouette in white
     Outline,  // with a rim; reads "_OutlineColor", "_Top", "_Bottom", "_Left" and "_Right"
     Gray,
+    Bleached,  // nearly white but for its darkest lines, so that it takes any colour
 };
 
 // Values that one image hands its material. A number is the first component.

@@ -1,5 +1,6 @@
 #include "platform/render/materials.h"
 
+#include <algorithm>
 #include <cmath>
 
 Raster Silhouette(const Raster& picture) {
@@ -24,6 +25,26 @@ Raster Grayed(const Raster& picture) {
         *pixel = (argb & 0xff000000) | light * 0x010101;
     }
     return gray;
+}
+
+Raster Bleached(const Raster& picture) {
+    // Up to kDark a pixel keeps its brightness; at kKnee it has reached kLifted.
+    constexpr float kDark = 0.12f;
+    constexpr float kKnee = 0.42f;
+    constexpr float kLifted = 0.8f;
+
+    Raster pale = Grayed(picture);
+    std::uint32_t* const end = pale.Row(pale.Size().y);
+    for (std::uint32_t* pixel = pale.Row(0); pixel != end; ++pixel) {
+        const auto alpha = static_cast<float>(*pixel >> 24);
+        if (alpha == 0) continue;
+        const float light = static_cast<float>(*pixel & 0xff) / alpha;
+        const float steep = Lerp(kDark, kLifted, (light - kDark) / (kKnee - kDark));
+        const float gentle = Lerp(kLifted, 1.f, (light - kKnee) / (1 - kKnee));
+        const float lifted = std::min(std::max(light, std::min(steep, gentle)), 1.f);
+        *pixel = (*pixel & 0xff000000) | static_cast<std::uint32_t>(lifted * alpha) * 0x010101;
+    }
+    return pale;
 }
 
 Raster Outlined(const Raster& picture, const OutlineStyle& style, int width) {

@@ -61,6 +61,8 @@ Painting InMaterial(const Raster& raster, const SpriteShape& shape) {
             return {Silhouette(raster), kWholeBox};
         case Material::Gray:
             return {Grayed(raster), kWholeBox};
+        case Material::Bleached:
+            return {Bleached(raster), kWholeBox};
         case Material::Outline: {
             const Vec2 size = raster.Size();
             const int rim = WholeSize(Vec2(std::min(size.x, size.y) * kRimShare)).x;

@@ -79,8 +79,7 @@ TOUR_STOP(effects_gains) {
     SnapAfter(game, 0.4f, "coins");
 
     Stage(game, {". . . .", ". H"});
-    HeroCard::instance->revival = true;
-    HeroCard::instance->BeHit_Attack(99);
+    HeroCard::instance->Relive();
     SnapAfter(game, 0.5f, "revival");
 }
 
