@@ -63,6 +63,7 @@ TEST_F(EndlessPicks, PicksAddUpInTheHeroAndInTheSummaryUntilTheRunEnds) {
         TakeFirstCard();
     }
     EXPECT_EQ((std::array{hero.hp, hero.maxHp, hero.ignoreBoom}), (std::array{hp, hp + 5, 20}));
+    EXPECT_EQ(hero.hpText->GetText(), std::to_string(hp) + "/" + std::to_string(hp + 5));
 
     Open("strengthenMessageButton");
     EXPECT_EQ(game.Get("StrengthenMessage").Get<StrengthenMessage>().messageText->GetText(),

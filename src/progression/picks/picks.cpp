@@ -42,7 +42,9 @@ void Apply(int id, HeroCard& hero) {
     if (!pick) return;
     hero.*pick->bonus += pick->amount;
     // This bonus is only read when a hero is created.
-    if (pick->bonus == &HeroCard::maxHpUp) hero.maxHp += pick->amount;
+    if (pick->bonus != &HeroCard::maxHpUp) return;
+    hero.maxHp += pick->amount;
+    hero.UpdateText();
 }
 
 std::string Describe(int id, int times) {
