@@ -19,6 +19,9 @@ namespace {
 
 // Real seconds after which a step that has not ended is an endless loop.
 constexpr unsigned kHungSeconds = 60;
+// Painting costs far more than playing.
+constexpr int kSeedsPerPaintedOne = 20;
+constexpr int kStepsPerPainting = 1000;
 
 struct Options {
     std::string seeds = "1..100";
@@ -65,6 +68,9 @@ Tally PlaySeed(const Job& job, const Options& options) {
     game.afterStep = [&] {
         ++step;
         referee.Watch();
+        if (job.seed % kSeedsPerPaintedOne == 0 && step % kStepsPerPainting == 0) {
+            Shipped::Get().renderer.DrawStill(game.world->Draw(), game.device.screen);
+        }
     };
     Monkey monkey(game, scenario, dice);
     monkey.onAction = trace;

@@ -72,26 +72,27 @@ void Monkey::Act() {
 void Monkey::Restart() {
     onAction("quit and start again");
     ++restarts;
-    hangingAd.reset();
+    game.ads.lastAd.reset();
     game.Restart();
     game.Step();
 }
 
 void Monkey::MeddleWithAds() {
     ScriptedAds& ads = game.ads;
-    if (std::exchange(adsShown, ads.shows) != ads.shows && ads.onShow == OnShow::Hang) hangingAd = ads.lastAd;
     if (!dice.Chance(kAdChangeChance)) return;
 
+    const std::shared_ptr<ScriptedAds::Ad> ad = ads.lastAd;
+    const bool hangs = ad && ad->rewarded && AdmobManager::Instance()->IsAdPlaying();
     ads.onLoad = dice.Chance(80) ? OnLoad::Succeed : dice.Chance(95) ? OnLoad::Fail : OnLoad::Hang;
     ads.onShow =
         dice.Pick(std::array{OnShow::Reward, OnShow::Reward, OnShow::CloseEarly, OnShow::Fail, OnShow::Hang});
     ads.expired = dice.Chance(5);
-    if (!hangingAd) return;
+    if (!hangs) return;
     // One that hangs on is left to time out.
     const OnShow outcome =
         dice.Pick(std::array{OnShow::Reward, OnShow::CloseEarly, OnShow::Fail, OnShow::Hang});
     onAction(fmt::format("the hanging ad has outcome {}", static_cast<int>(outcome)));
-    std::exchange(hangingAd, nullptr)->Finish(outcome);
+    ad->Finish(outcome);
 }
 
 void Monkey::ChooseErrand() {

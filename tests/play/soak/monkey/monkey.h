@@ -50,6 +50,4 @@ private:
     std::map<std::string, int> taps;  // by the control's path
     bool wasAtHome = false;
     int roamingLeft = 0;  // taps, before it heads for a run
-    std::shared_ptr<ScriptedAds::Ad> hangingAd;
-    int adsShown = 0;
 };

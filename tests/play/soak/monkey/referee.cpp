@@ -5,7 +5,9 @@
 #include "board/game_manager.h"
 #include "creatures/enemies/enemy_cards.h"
 #include "creatures/hero/hero_card.h"
+#include "engine/ui/text.h"
 #include "play/board_invariants.h"
+#include "play/flaws.h"
 #include "play/sight.h"
 #include "play/soak/monkey/scenario.h"
 #include "play/soak/monkey/situation.h"
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int kStallSteps = 20 * kStepsPerSecond;
 constexpr int kDeadEndSteps = 100 * kStepsPerSecond;
-constexpr int kStepsBetweenLooksAtTheMap = 10;
+constexpr int kStepsBetweenLooksAtTheMap = 20;
+constexpr int kStepsBetweenPictures = 1000;
 
 void Require(bool holds, const char* otherwise) {
     if (!holds) throw Violation(otherwise);
@@ -35,10 +38,12 @@ void Referee::Watch() {
     NoteRunBoundary();
     if (inRun) {
         CheckBoard();
+        CheckFighters();
         CheckEnding();
         CountPlay();
     }
     CheckWayForward();
+    CheckPicture();
 }
 
 bool Referee::IsStalled() const {
@@ -98,6 +103,31 @@ void Referee::CheckBoard() {
     const SceneObject* panel = PanelOverBoard();
     if (panel && IsBoardOpen()) throw Violation("the board takes input under " + PathOf(*panel));
     if (std::exchange(run.panel, panel) != panel && panel) ++tally["panels/" + panel->name];
+}
+
+void Referee::CheckFighters() {
+    const GameManager& manager = *GameManager::instance;
+    const HeroCard& hero = *run.hero;
+    const bool playing =
+        manager.ismoving.IsHeldBy(InputLock::Turn) || manager.ismoving.IsHeldBy(InputLock::Skill);
+    const bool atRest = IsBoardOpen() || (run.panel && !playing);
+    Require(!atRest || hero.hp >= run.hpAtRest, "the hero is wounded after the turn has ended");
+    run.hpAtRest = atRest ? hero.hp : 0;
+    if (!IsBoardOpen() || hero.maxHp == 0) return;
+
+    Require(hero.hp <= hero.maxHp && hero.attackPower >= 0, "the hero's numbers are out of range");
+    Require(hero.hpText->GetText() == fmt::format("{}/{}", hero.hp, hero.maxHp), "the hero's label is stale");
+    for (const Ref<EnemyCards>& enemy : manager.enemyCards) {
+        if (enemy->maxHP == 0) continue;  // before its first step
+        Require(enemy->hp > 0, "a dead enemy stays on the board");
+        Require(enemy->hpText->GetText() == std::to_string(enemy->hp), "an enemy's label is stale");
+    }
+}
+
+void Referee::CheckPicture() {
+    if (step % kStepsBetweenPictures != 0) return;
+    const std::vector<std::string> flaws = FindFlaws(game);
+    if (!flaws.empty()) throw Violation(flaws.front());
 }
 
 void Referee::CheckEnding() {

@@ -45,6 +45,7 @@ private:
         bool inTurn = false;
         bool inSkill = false;
         int floor = 0;
+        int hpAtRest = 0;  // 0 while a turn or a skill is under way
         const SceneObject* panel = nullptr;
     };
 
@@ -54,6 +55,8 @@ private:
     void NoteNewWorld();
     void NoteRunBoundary();
     void CheckBoard();
+    void CheckFighters();
+    void CheckPicture();
     void CheckEnding();
     void CountPlay();
     void CheckWayForward();
