@@ -23,12 +23,12 @@ struct Goal {
 
 constexpr auto kGoals = std::to_array<Goal>({
     {1, KillCount, 25, 100},       {2, KillCount, 250, 300},       {3, KillCount, 1000, 800},
-    {4, KillCount, 4000, 2000},    {5, CoinCount, 300, 100},       {6, CoinCount, 2000, 300},
-    {7, CoinCount, 10000, 800},    {8, CoinCount, 40000, 2000},    {9, WinCount, 3, 100},
+    {4, KillCount, 2500, 2000},    {5, CoinCount, 100, 100},       {6, CoinCount, 1000, 300},
+    {7, CoinCount, 4000, 800},     {8, CoinCount, 10000, 2000},    {9, WinCount, 3, 100},
     {10, WinCount, 10, 400},       {11, WinCount, 25, 1000},       {12, WinCount, 40, 2000},
-    {13, FailCount, 3, 100},       {14, FailCount, 15, 300},       {15, FailCount, 50, 800},
-    {16, OpenBoxCount, 10, 100},   {17, OpenBoxCount, 60, 400},    {18, OpenBoxCount, 250, 1000},
-    {19, BoxToEnemyCount, 3, 100}, {20, BoxToEnemyCount, 15, 400}, {21, BoxToEnemyCount, 50, 1000},
+    {13, FailCount, 3, 100},       {14, FailCount, 10, 300},       {15, FailCount, 25, 800},
+    {16, OpenBoxCount, 10, 100},   {17, OpenBoxCount, 50, 400},    {18, OpenBoxCount, 120, 1000},
+    {19, BoxToEnemyCount, 3, 100}, {20, BoxToEnemyCount, 12, 400}, {21, BoxToEnemyCount, 25, 1000},
 });
 
 struct CounterLook {
