@@ -71,14 +71,17 @@ Tile TileOf(const Cards& card, const HeroCard& hero) {
 
 Talents TalentsOf(const HeroCard& hero) {
     const GameManager& run = *GameManager::instance;
+    using enum GameManager::Hero;
+    const auto passive = [&](GameManager::Hero owner) { return run.hero == owner ? hero.skill3Level : 0; };
     return {.maxHp = hero.maxHp,
             .forgedPower = hero.skillLevel + 1,
-            .cleave = hero.skill3Level,
+            .cleave = passive(Warrior),
+            .backstab = passive(Assassin),
             .keptAfterKill = hero.recoverArms,
             .healedAfterBrawl = hero.cureWithoutArms,
             .staffDamage = hero.wandEffectUp + 1,
             .frozenTurns = hero.iceUp + 3,
-            .burnDamage = hero.fireUp + 3,
+            .burnDamage = hero.fireUp + passive(Fire) + 3,
             .bombPower = (run.IsEndless() ? run.floor / 4 : run.level / 2) + 6,
             .poisonProof = hero.ignorePosion};
 }
@@ -86,7 +89,7 @@ Talents TalentsOf(const HeroCard& hero) {
 }  // namespace
 
 BoardView LookAtBoard() {
-    constexpr int kNotWhileSealed = 99;
+    constexpr int kNotSoon = 99;
     const HeroCard& hero = *HeroCard::instance;
     BoardView view;
     for (const Cell cell : kAllCells) {
@@ -96,7 +99,8 @@ BoardView LookAtBoard() {
     view.hp = hero.hp;
     view.poisoned = hero.isPoisoning;
     view.weapon = {hero.attackPower, hero.attackWay, hero.property};
-    view.turnsToForge = hero.isSealing ? kNotWhileSealed : hero.skillCD_Set - hero.skillCD;
+    const bool canForge = GameManager::instance->hero == GameManager::Hero::Warrior && !hero.isSealing;
+    view.turnsToForge = canForge ? hero.skillCD_Set - hero.skillCD : kNotSoon;
     view.talents = TalentsOf(hero);
     return view;
 }

@@ -74,7 +74,8 @@ struct Weapon {
 struct Talents {
     int maxHp = 0;
     int forgedPower = 0;
-    int cleave = 0;
+    int cleave = 0;    // the warrior's
+    int backstab = 0;  // the assassin's
     int keptAfterKill = 0;
     int healedAfterBrawl = 0;
     int staffDamage = 0;
@@ -117,7 +118,7 @@ constexpr std::uint8_t SharedLines(Cell a, Cell b) {
     return (a.x == b.x ? 1 : 0) | (a.y == b.y ? 2 : 0);
 }
 
-// Of a run that waits for the warrior's move.
+// Of a run that waits for the player's move.
 BoardView LookAtBoard();
 
 }  // namespace campaign

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "board/game_manager.h"
-#include "creatures/hero/hero_manager.h"
 #include "play/soak/campaign/hands.h"
 #include "progression/achievement.h"
 #include "progression/achievement_manager.h"
@@ -41,7 +40,7 @@ bool CanDraw(bool rare) {
     });
 }
 
-std::vector<Purchase> OnSale() {
+std::vector<Purchase> OnSale(HeroManager& hero) {
     constexpr std::array kUseOfSkill{0.5f, 0.4f, 0.15f};
     constexpr float kUseOfFourthSkill = 2;
     constexpr float kUseOfRelic = 1;
@@ -58,14 +57,13 @@ std::vector<Purchase> OnSale() {
         sale.push_back({fields.up, BasicManager::GetLevelUpMoney(fields.level),
                         useOfMastery[static_cast<int>(mastery)]});
     }
-    HeroManager& warrior = *WaHManager::instance;
     for (int number = 1; number <= HeroManager::kLevelledSkills; ++number) {
-        const auto skill = warrior.Skill(number);
+        const auto skill = hero.Skill(number);
         if (skill.level == skill.maxLevel) continue;
         sale.push_back({skill.up, HeroManager::GetLevelUpMoney(skill.level), kUseOfSkill[number - 1]});
     }
-    if (warrior.skill4State == 0) {
-        sale.push_back({warrior.skill4UnlockButton, HeroManager::kSkill4Price, kUseOfFourthSkill});
+    if (hero.skill4State == 0) {
+        sale.push_back({hero.skill4UnlockButton, HeroManager::kSkill4Price, kUseOfFourthSkill});
     }
     const RelicsManager& relics = *RelicsManager::instance;
     if (CanDraw(false) && relics.dayCount < RelicsManager::maxDayCount) {
@@ -83,8 +81,8 @@ void DrawRelic(Game& game, std::string_view tab, const SceneObject& button) {
 }
 
 // False when the player would rather save up.
-bool BuyBestValue(Game& game) {
-    const std::vector<Purchase> sale = OnSale();
+bool BuyBestValue(Game& game, const HeroChoice& hero) {
+    const std::vector<Purchase> sale = OnSale(*hero.manager);
     if (sale.empty()) return false;
     const Purchase best = std::ranges::min(sale, {}, &Purchase::PricePerUse);
     if (best.price > GameManager::instance->moneyInGame) return false;
@@ -93,6 +91,7 @@ bool BuyBestValue(Game& game) {
         DrawRelic(game, "normalRelicsButton", *best.button);
     } else {
         Press(game, "HeroButton");
+        Press(game, hero.tab);
         Press(game, *best.button);
         Press(game, "CloseHeroPanel");
     }
@@ -130,12 +129,18 @@ void CollectEarnings(Game& game) {
     Press(game, "CloseRelicPanel");
 }
 
-void GoShopping(Game& game) {
-    while (BuyBestValue(game)) {
+void GoShopping(Game& game, const HeroChoice& hero) {
+    while (BuyBestValue(game, hero)) {
     }
     while (CanDraw(true) &&
            RelicsManager::instance->requireMoneyLevel99 <= GameManager::instance->moneyLevel99) {
         DrawRelic(game, "specialRelicsButton", *UIManager::instance->extractRelicsButton_Rare);
+    }
+}
+
+void UnlockHero(Game& game, const HeroChoice& hero) {
+    for (const char* control : {"HeroButton", hero.tab, "UnlockHero", "CloseHeroPanel"}) {
+        Press(game, control);
     }
 }
 

@@ -98,8 +98,9 @@ private:
     void Swing(Direction direction) {
         const Cell target = view.hero + Offset(direction);
         Tile& enemy = view.At(target);
-        const int power = view.weapon.power;
-        const int left = power - enemy.number;
+        const int backstab = direction == Direction::Down ? talents.backstab : 0;
+        const int power = view.weapon.power + backstab;
+        const int left = std::min(power - enemy.number, view.weapon.power);
         Afflict(enemy);
         Splash(direction, std::min(power, enemy.number));
         if (!enemy.frozen) view.hp -= enemy.habits.thorns;

@@ -11,6 +11,7 @@
 #include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/soak/campaign/hands.h"
+#include "play/soak/campaign/skills.h"
 #include "play/soak/campaign/tactics.h"
 #include "progression/picks/strengthen_card.h"
 #include "screens/ui_manager.h"
@@ -19,7 +20,6 @@ namespace campaign {
 namespace {
 
 constexpr int kMostTurnsOnFloor = 400;
-constexpr int kBandageHealing = 4;
 // The board stays locked longest under the floor banner and on the way to a result.
 constexpr float kLongestLockSeconds = 20;
 constexpr float kGlanceSeconds = 1;
@@ -31,7 +31,7 @@ constexpr std::array kWantedPicks{15, 14, 12, 1, 13, 3, 2, 11, 4, 8, 5, 6, 10, 7
 
 class RunPlayer {
 public:
-    explicit RunPlayer(Game& game) : game(game) {}
+    RunPlayer(Game& game, int turnsAhead) : game(game), turnsAhead(turnsAhead) {}
 
     RunResult Play(int leavingFloor) {
         while (AwaitMyTurn()) {
@@ -62,6 +62,7 @@ private:
 
     bool End(RunResult::Ending ending) {
         result.ending = ending;
+        if (ending == RunResult::Ending::Died) result.lowestHealth = 0;
         return false;
     }
 
@@ -74,14 +75,14 @@ private:
     }
 
     void Act() {
-        const HeroCard& hero = *HeroCard::instance;
-        const bool canBandage = !hero.isSealing && hero.secondSkillCD == hero.skill2CD_Set;
-        if (canBandage && hero.hp + kBandageHealing <= hero.maxHp) return game.Tap("Skill2");
-
-        const Plan plan = ChoosePlan(
-            LookAtBoard(),
-            {.lastFloor = run.floor == run.goal, .usualCoins = UsualCoins(), .turnsOnFloor = turnsOnFloor});
         ++turnsOnFloor;
+        const BoardView view = LookAtBoard();
+        result.lowestHealth = std::min(result.lowestHealth, 100 * view.hp / view.talents.maxHp);
+        if (const int skill = SkillToUse(view)) return game.Tap("Skill" + std::to_string(skill));
+
+        const Situation situation{
+            .lastFloor = run.floor == run.goal, .usualCoins = UsualCoins(), .turnsOnFloor = turnsOnFloor};
+        const Plan plan = ChoosePlan(view, situation, turnsAhead);
         if (plan.forgeFirst) return game.Tap("Skill1");
         Move(plan.direction);
     }
@@ -134,6 +135,7 @@ private:
     }
 
     Game& game;
+    const int turnsAhead;
     const GameManager& run = *GameManager::instance;
     const UIManager& ui = *UIManager::instance;
     RunResult result;
@@ -142,8 +144,8 @@ private:
 
 }  // namespace
 
-RunResult PlayRun(Game& game, int leavingFloor) {
-    return RunPlayer(game).Play(leavingFloor);
+RunResult PlayRun(Game& game, int turnsAhead, int leavingFloor) {
+    return RunPlayer(game, turnsAhead).Play(leavingFloor);
 }
 
 }  // namespace campaign

@@ -11,11 +11,12 @@ struct RunResult {
     Ending ending = Ending::Left;
     int floor = 0;
     int turns = 0;
+    int lowestHealth = 100;  // percent
     bool sawFinalPanel = false;
 };
 
 // The player leaves by the pause menu on reaching `leavingFloor`, or when a floor has become hopeless.
 // Throws when the game stops answering.
-RunResult PlayRun(Game& game, int leavingFloor);
+RunResult PlayRun(Game& game, int turnsAhead, int leavingFloor);
 
 }  // namespace campaign

@@ -9,7 +9,6 @@
 namespace campaign {
 namespace {
 
-constexpr int kTurnsAhead = 4;
 // What lies a turn further ahead counts this much less, since new cards will have come by then.
 constexpr float kCertainty = 0.88f;
 constexpr float kPatientTurns = 60;
@@ -137,8 +136,8 @@ private:
 
 }  // namespace
 
-Plan ChoosePlan(const BoardView& view, const Situation& situation) {
-    return Thinker(situation).Best(view, kTurnsAhead).plan;
+Plan ChoosePlan(const BoardView& view, const Situation& situation, int turnsAhead) {
+    return Thinker(situation).Best(view, turnsAhead).plan;
 }
 
 }  // namespace campaign

@@ -1,4 +1,4 @@
-// Chooses the warrior's next action by thinking a few turns ahead.
+// Chooses the hero's next action by thinking a few turns ahead.
 #pragma once
 
 #include "play/soak/campaign/board_view.h"
@@ -16,6 +16,6 @@ struct Plan {
     Direction direction = Direction::Up;
 };
 
-Plan ChoosePlan(const BoardView& view, const Situation& situation);
+Plan ChoosePlan(const BoardView& view, const Situation& situation, int turnsAhead);
 
 }  // namespace campaign
