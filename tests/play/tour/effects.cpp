@@ -89,8 +89,8 @@ TOUR_STOP(effects_sheet) {
     const OutEffectManager& effects = *OutEffectManager::instance;
     int place = 0;
     for (const Template& effect :
-         {effects.boomHitEffect, effects.disapperEffect, effects.appearEffect, effects.miss,
-          effects.skillReadyEffect, effects.fireballEffect, effects.unloockEffect}) {
+         {effects.fireballEffect, effects.disapperEffect, effects.appearEffect, effects.miss,
+          effects.skillReadyEffect, effects.boomHitEffect, effects.unloockEffect}) {
         place += 2;
         Instantiate(effect, Vec3(Cards::GridToWorld(kAllCells[place]), 0));
     }
