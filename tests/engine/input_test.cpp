@@ -6,6 +6,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -87,6 +88,8 @@ TEST_F(Pointer, TheTopmostInterfaceTakesThePressAndTheBoardSeesNothing) {
     EXPECT_EQ(Gesture({0, 0}), "button ");
     button.Hide();
     shade.Hide();
+    EXPECT_EQ(Gesture({0, 0}), "") << "the second half of a double tap on the button";
+    Step(kStepsPerSecond / 2);
     EXPECT_EQ(Gesture({0, 0}), "card ");
 }
 

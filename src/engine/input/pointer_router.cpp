@@ -7,8 +7,12 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_walk.h"
+#include "engine/scene/time.h"
 
 namespace {
+
+constexpr double kDoubleTapSeconds = 0.3;
+constexpr float kDoubleTapReach = 0.02f;  // of the screen's width
 
 template <class Handler>
 std::vector<Component*> HandlersOn(const SceneObject& object) {
@@ -66,10 +70,22 @@ SceneObject* PressTargetAt(Vec2 position) {
 
 bool PointerRouter::Press(Vec2 position) {
     SceneObject* blocker = BlockerAt(position);
-    pressed = PressTarget(blocker, position);
+    SceneObject* target = PressTarget(blocker, position);
+    if (IsStraySecondTap(target, position)) return true;
+
+    pressed = target;
     dragged = NearestWith<DragHandler>(blocker);
     Tell(pressed, &PressHandler::OnPress, PointerEvent{.position = position});
     return blocker != nullptr;
+}
+
+// A button often opens or closes a panel, and the second half of a double tap is not meant for whatever
+// has come to lie under the pointer.
+bool PointerRouter::IsStraySecondTap(const SceneObject* target, Vec2 position) const {
+    if (!lastClick || lastClick->control == target) return false;
+    const float reach = kDoubleTapReach * CurrentPorts().device.ScreenSize().x;
+    return Time::Current().RealTime() - lastClick->time < kDoubleTapSeconds &&
+           glm::distance(position, lastClick->position) < reach;
 }
 
 void PointerRouter::BeginDrag(Vec2 start) {
@@ -86,6 +102,7 @@ void PointerRouter::Drag(Vec2 position) {
 void PointerRouter::Release(Vec2 position) {
     const Ref<SceneObject> released = std::exchange(pressed, nullptr);
     const bool clicked = released && !dragging && released == PressTargetAt(position);
+    if (clicked && BlockerAt(position)) lastClick = Click{released, position, Time::Current().RealTime()};
     Tell(released, &PressHandler::OnRelease, PointerEvent{.position = position});
     if (clicked) Tell(released, &PressHandler::OnClick);
     EndDrag();

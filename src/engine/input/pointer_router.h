@@ -1,6 +1,8 @@
 // Decides who hears of a press. The interface comes first; only what it lets through reaches colliders.
 #pragma once
 
+#include <optional>
+
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/ref.h"
 
@@ -23,10 +25,18 @@ public:
     void Wheel(Vec2 position, float notches);
 
 private:
+    struct Click {
+        Ref<SceneObject> control;
+        Vec2 position;
+        double time;
+    };
+
+    bool IsStraySecondTap(const SceneObject* target, Vec2 position) const;
     void CancelPress();
     void EndDrag();
 
     Ref<SceneObject> pressed;
     Ref<SceneObject> dragged;
     bool dragging = false;
+    std::optional<Click> lastClick;  // on the interface
 };
