@@ -64,6 +64,7 @@ struct MixerAudio::Output {
     };
 
     Owned<Mix_Music, Mix_FreeMusic> music;
+    std::string track;  // the path of `music`
     std::map<std::string, Effect> effects;
 };
 
@@ -86,9 +87,12 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The way home asks for its track twice, and must not be heard to start over.
 void MixerAudio::PlayMusic(const AudioClip& clip) {
+    if (output && output->music && output->track == clip.path) return;
     StopMusic();
     if (!output || !clip) return;
+    output->track = clip.path;
     output->music.reset(Mix_LoadMUS(assets.ClipFile(clip).c_str()));
     if (!output->music || Mix_PlayMusic(output->music.get(), kForever) != 0) WarnUnplayable(clip);
 }
