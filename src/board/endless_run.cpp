@@ -52,7 +52,7 @@ void GameManager::ReachEndlessFloor() {
 }
 
 void GameManager::OfferStrengthening() {
-    ismoving.HoldWhileShown(Instantiate(strengthenUI, Vec3(0)));
+    Instantiate(strengthenUI, Vec3(0));
 }
 
 void GameManager::SaveLevel99() {

@@ -237,7 +237,7 @@ public:
     int Checkpoint() const;
     void Level99_Start();
     void SaveLevel99();
-    // Opens a strengthening panel, and locks the board for as long as it is there.
+    // Opens a strengthening panel, which locks the board for as long as it is there.
     void OfferStrengthening();
 
     bool loadLevel99 = false;  // the coming run resumes at the checkpoint
@@ -375,6 +375,7 @@ public:
 protected:
     void Awake() override { instance = this; }
     void Start() override;
+    void OnQuit() override;
 
 private:
     // How far the end of the run has come; each step is taken once.
@@ -409,6 +410,7 @@ private:
     Sequence GameOverAnim_Level99();
     float StageProgress() const;
     void BankRun();
+    void BankLostRun();
     void OfferDouble(void (GameManager::*pay)(AdmobManager::AdReason, bool));
     void PayDouble(Text& moneyText, SceneObject& button);
 

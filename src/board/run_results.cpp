@@ -104,8 +104,7 @@ Sequence GameManager::GameOverAnim() {
                 LocalModule::Local("可领取"));
     ui.gameoverLevelText->SetText(Tally("关卡进度", floor - 1, goal));
     ui.GameOverUISet(moneyInLevel, StageProgress(), reward.Progress());
-    StageButton(level).SetSliderValue(StageProgress());
-    BankRun();
+    BankLostRun();
 }
 
 // Gems are in their purse from the moment they are picked up, so there is nothing to bank.
@@ -144,6 +143,19 @@ void GameManager::BankRun() {
     AchievementManager::instance->AddCoinCount(moneyInLevel);
 }
 
+void GameManager::BankLostRun() {
+    StageButton(level).SetSliderValue(StageProgress());
+    BankRun();
+}
+
+// A run that is won or lost counts, even if the player does not wait for its result panel.
+void GameManager::OnQuit() {
+    if (GameWinTransfer->IsShown()) return Clear();
+    if (!isStopUpdateAfter || IsEndless()) return;
+    GameOver_3();
+    if (outcome == Outcome::Lost) BankLostRun();
+}
+
 void GameManager::AD_DoubleMoney_GameOver() {
     OfferDouble(&GameManager::DoubleMoney_GameOver);
 }
@@ -153,10 +165,7 @@ void GameManager::AD_DoubleMoney_GameWin() {
 }
 
 void GameManager::OfferDouble(void (GameManager::*pay)(AdmobManager::AdReason, bool)) {
-    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::GameOverDoubleMoney,
-                                           [game = Ref(this), pay](AdmobManager::AdReason ad, bool success) {
-                                               if (game) (*game.*pay)(ad, success);
-                                           });
+    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::GameOverDoubleMoney, *this, pay);
 }
 
 void GameManager::DoubleMoney_GameOver(AdmobManager::AdReason, bool success) {

@@ -89,6 +89,9 @@ TEST_F(Upgrades, OnlyAWatchedAdUnlocksAHero) {
     game.Wait(1);
     EXPECT_EQ(Saved("State@FiH"), 1);
     EXPECT_EQ(Coins(), 0);
+
+    FiHManager::instance->Unlock();
+    EXPECT_EQ(Coins(), 20000) << "for a hero who is unlocked already";
 }
 
 TEST_F(Upgrades, MasteriesAreKeptAndReachThePageAndTheRun) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "board/game_manager.h"
+#include "content/kit/widgets.h"
 #include "framework/accounts/record_store_module.h"
 #include "play/journey.h"
 #include "play/sight.h"
 #include "progression/relics/relics.h"
 #include "screens/map/level_button.h"
 #include "screens/map/map.h"
+#include "screens/rewards/box_clear_reward.h"
 #include "screens/rewards/get_money_in_main_ui.h"
 #include "screens/ui_manager.h"
 
@@ -140,6 +142,7 @@ TEST_F(Home, ALockedHeroIsBoughtBeforeBeingChosen) {
     game.Tap("AssassinButton");
     game.Tap("PayButton");
     EXPECT_EQ(Coins(), 5);
+    EXPECT_TRUE(game.Find("Unlock")) << "its sparkles";
 
     game.Tap("AssassinButton");
     EXPECT_FALSE(game.Find("WarriorButton"));
@@ -197,11 +200,42 @@ TEST_F(Home, ARewardIsPaidExactlyOnceHoweverTheGameEnds) {
     }
 }
 
-TEST_F(Home, TheVictorsGiftOpensAtAPress) {
+TEST_F(Home, ASecondRewardPaysOutTheOneThatItReplaces) {
+    OpenChest();
+    GetMoneyInMainUI::instance->GetMoney(50);
+    EXPECT_TRUE(game.Shows("getting 50 Gold"));
+    game.Tap("CollectButton");
+    game.Wait(3);
+    EXPECT_EQ(Coins(), kFirstCoins + 250);
+}
+
+// The save would not remember that it was taken.
+TEST_F(Home, AGiftOpensAtAPressAndTheMapHasNone) {
     Open(40);
+    EXPECT_TRUE(game.world->Root().FindAll<Box_ClearReward>(true).empty());
+
+    Image& gift = kit::Picture(*Manager().mainUI, "icons/gift", {.size = Vec2(64)});
+    gift.blocksPointer = true;
+    gift.Object().Add<Box_ClearReward>();
     game.Tap("gift");
     EXPECT_TRUE(game.Shows("getting 200 Gold"));
     EXPECT_FALSE(game.Find("gift"));
+}
+
+TEST_F(Home, ADoubleTapOnTheLanguageButtonChoosesNoLanguage) {
+    Open();
+    game.Tap("SettingsButton");
+    game.Wait(0.5f);
+    const Box button = ScreenBox(game.Get("LanguageButton"));
+    for (float y = button.min.y + 2; y < button.max.y; y += 20) {
+        for (int tap = 0; tap < 2; ++tap) {
+            game.Tap(Vec2(button.Centre().x, y));
+            game.Wait(0.15f);
+        }
+        ASSERT_FALSE(game.world->IsQuitRequested()) << y;
+        game.Tap("Close");
+        game.Wait(0.5f);
+    }
 }
 
 TEST_F(Home, TheStoreTradesDiamondsWhileThereAreEnough) {

@@ -2,6 +2,7 @@
 
 #include "play/journey.h"
 #include "play/run_fixture.h"
+#include "screens/map/level_button.h"
 
 namespace {
 
@@ -18,10 +19,14 @@ struct Results : testing::Test {
         ASSERT_TRUE(game.WaitUntil([&] { return game.Find(name); })) << name;
     }
 
-    void Win() {
+    void TakeLastStairs() {
         Manager().floor = Manager().goal;
         LayBoard(game, {"H >"});
         game.Tap(CellPoint(HeroCard::instance->Neighbour(Direction::Right)->GetCell()));
+    }
+
+    void Win() {
+        TakeLastStairs();
         Await("gameWinUI");
     }
 
@@ -48,6 +53,53 @@ TEST_F(Results, AWinLeadsToTheNextStageAndLeavesAChest) {
     EXPECT_TRUE(game.CanTap(game.Get("Stage1/Chest")));
     game.Wait(2);
     EXPECT_FALSE(Manager().IsRunUnderWay());
+}
+
+TEST_F(Results, TheFloorRewardWaitsForItsClaimAlsoAfterADefeat) {
+    game.saves.guarded.SetInt(PlayerKey("floorReward"), 12);
+    EnterStage(2);
+    for (const bool claim : {false, true}) {
+        Fall();
+        game.Tap("GiveUpButton");
+        Await("ClaimButton");
+        if (claim) game.Tap("ClaimButton");
+        game.Tap("RestartButton");
+        game.Wait(0.5f);
+    }
+    EXPECT_EQ(Manager().moneyInGame, 330);
+    Win();
+    EXPECT_FALSE(game.Find("ClaimButton"));
+}
+
+TEST_F(Results, ADecidedRunCountsOnceHoweverSoonTheGameIsClosed) {
+    enum Ending { kWon, kOfferedARevival, kGivenUp };
+    int coins = 130;
+    int wins = 0;
+    int losses = 0;
+    for (const Ending ending : {kWon, kOfferedARevival, kGivenUp}) {
+        for (const float patience : {0.1f, 3.f}) {
+            SCOPED_TRACE(testing::Message() << ending << " after " << patience);
+            EnterStage(2);
+            Manager().AddMoney(7);
+            if (ending == kWon) {
+                TakeLastStairs();
+                Await("GameWinTransfer");
+            } else {
+                Fall();
+            }
+            if (ending == kGivenUp) game.Tap("GiveUpButton");
+            game.Wait(patience);
+            game.Restart();
+
+            coins += 7;
+            ++(ending == kWon ? wins : losses);
+            const PreferenceStore& saved = game.saves.guarded;
+            EXPECT_EQ(saved.GetInt(PlayerKey("moneyInGame")), coins);
+            EXPECT_EQ(saved.GetInt("WinCount"), wins);
+            EXPECT_EQ(saved.GetInt("FailCount"), losses);
+            EXPECT_EQ(saved.GetInt(PlayerKey("Level", "2")) == LevelButton::Cleared, ending == kWon);
+        }
+    }
 }
 
 TEST_F(Results, TheLastStageEndsInTheFinale) {

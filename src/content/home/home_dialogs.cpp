@@ -7,6 +7,7 @@
 #include "screens/results/level99_jump.h"
 #include "screens/rewards/get_money_in_main_ui.h"
 #include "screens/ui_manager.h"
+#include "screens/widgets/warning_ui.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void BuildBossWarning(const HomeScene& scene) {
     buttons.Add("UpgradeButton", kUpgrade, kit::Buy, "icons/arrow_up")
         .onClick.Add(Bind(ui, &UIManager::Warning_GotoImprove));
     buttons.Add("ReadyButton", kReady, kit::Primary).onClick.Add(Bind(ui, &UIManager::Warning_GameStart));
-    dialog.CloseButton().onClick.Add(Bind(*ui.warning, &SceneObject::Hide));
+    ui.warning->Add<WarningUI>().CloseButton = dialog.CloseButton();
 }
 
 void BuildResumeQuestion(const HomeScene& scene) {

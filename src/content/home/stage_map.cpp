@@ -10,7 +10,6 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/map/level_button.h"
 #include "screens/map/map.h"
-#include "screens/rewards/box_clear_reward.h"
 #include "screens/ui_manager.h"
 
 namespace {
@@ -123,14 +122,6 @@ SceneObject& BuildMarker(SceneObject& map) {
     return marker;
 }
 
-// It comes back at every start, so only a player who has cleared the last stage finds it.
-void BuildVictorsGift(const LevelButton& lastStage) {
-    Image& gift =
-        kit::Picture(*lastStage.clear, "icons/gift", {{Inwards(lastStage.level) * 196, 0}, Vec2(64)});
-    gift.blocksPointer = true;
-    gift.Object().Add<Box_ClearReward>();
-}
-
 }  // namespace
 
 // The stages start from the first to the last, and each open one chooses itself: so the map opens on the
@@ -143,7 +134,6 @@ void BuildStageMap(const HomeScene& scene) {
         scene.ui.levelButton.emplace_back(stage);
         manager.levelButton.emplace_back(stage.Object());
     }
-    BuildVictorsGift(*scene.ui.levelButton.back());
     scene.ui.map = map;
     scene.ui.chooseSign = BuildMarker(map);
 }

@@ -4,7 +4,6 @@
 #include "board/game_manager.h"
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
-#include "content/kit/live.h"
 #include "content/story/sections.h"
 #include "screens/results/introduce_level99.h"
 #include "screens/ui_manager.h"
@@ -119,8 +118,6 @@ void BuildEndlessIntroduction(const HomeScene& scene) {
     scene.ui.introduceLevel99UI = root;
     root.Add<Button>();
     root.Add<IntroduceLevel99>();
-    // The run has begun beneath it, and keys and swipes would reach the board.
-    WhenShown(root, [root = Ref(root)] { GameManager::instance->ismoving.HoldWhileShown(*root); });
 
     Dialog dialog(root, Key("无尽模式"), Dialog::kWide);
     AddLessons(dialog, kEndlessRules);

@@ -8,7 +8,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "framework/accounts/id_manager.h"
-#include "framework/ads/admob_manager.h"
 #include "progression/basic_manager.h"
 #include "progression/purchase.h"
 #include "screens/ui_manager.h"
@@ -91,16 +90,19 @@ void HeroManager::UnlockCharater_Coin() {
 }
 
 void HeroManager::UnlockCharater_AD() {
-    const auto unlockIfWatched = [unlock = Bind(*this, &HeroManager::Unlock)](auto, bool watched) {
-        if (watched) unlock();
-    };
-    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::UnLockCharater, unlockIfWatched);
+    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::UnLockCharater, *this,
+                                           &HeroManager::Unlock);
+}
+
+void HeroManager::Unlock(AdmobManager::AdReason, bool watched) {
+    if (watched) Unlock();
 }
 
 void HeroManager::Unlock() {
     if (state == 1) return GameManager::instance->AddMoneyInGame(kSecondUnlockCoins);
     state = 1;
-    if (UIManager::instance->chooseBaseUI->IsActive()) {
+    const UIManager& ui = *UIManager::instance;
+    if (ui.chooseBaseUI->IsActive() || ui.chooseHeroUI->IsActive() || ui.heroMessageUI->IsActive()) {
         Instantiate(OutEffectManager::instance->unloockEffect, kUnlockEffectPosition);
     }
     FinishUnlock();

@@ -6,6 +6,7 @@
 
 #include "engine/base/guarded_int.h"
 #include "engine/scene/component.h"
+#include "framework/ads/admob_manager.h"
 
 class Text;
 
@@ -49,6 +50,7 @@ public:
     void UnlockCharater_AD();
     // A hero who is unlocked already brings coins instead.
     void Unlock();
+    void Unlock(AdmobManager::AdReason reason, bool watched);
 
     void SetTextMessage();
     void SetSkillMessage();

@@ -27,6 +27,13 @@ public:
     // The callback runs at most once: with true for an earned reward, with false when no ad is ready or
     // the ad times out. It does not run when the ad is closed early or fails to show.
     void ShowRewardAd(AdReason newReason, Callback callback);
+    // The same with a method of `owner`, which may be gone by the time that the ad ends.
+    template <class Owner>
+    void ShowRewardAd(AdReason newReason, Owner& owner, void (Owner::*method)(AdReason, bool)) {
+        ShowRewardAd(newReason, [handle = Ref<Owner>(owner), method](AdReason ad, bool success) {
+            if (handle) (*handle.*method)(ad, success);
+        });
+    }
     // When there is none, it starts loading one.
     bool IsAdReady();
     bool IsAdPlaying() const { return isAdPlaying; }

@@ -54,7 +54,7 @@ std::vector<int> StrengthenManager::GetNum(int count, int max) {
 
 void StrengthenManager::CloseSTUI() {
     if (MoreOffersFollow()) {
-        Instantiate(GameManager::instance->strengthenUI, Vec3(0));
+        GameManager::instance->OfferStrengthening();
         --GameManager::instance->strengthenCount;
     }
     NoticeUI::UnRegisterNotice(NoticeID::CLOSESTUI, this, &StrengthenManager::CloseSTUI);

@@ -22,10 +22,7 @@ void ReliveUI::Init(const NoticeArgs& objects) {
 }
 
 void ReliveUI::WatchAd() {
-    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::Relive,
-                                           [frame = Ref(this)](AdmobManager::AdReason reason, bool success) {
-                                               if (frame) frame->AdEvent(reason, success);
-                                           });
+    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::Relive, *this, &ReliveUI::AdEvent);
 }
 
 void ReliveUI::AdEvent(AdmobManager::AdReason, bool b) {

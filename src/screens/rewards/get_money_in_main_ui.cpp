@@ -54,10 +54,8 @@ void GetMoneyInMainUI::Comfirm() {
 }
 
 void GetMoneyInMainUI::Double_AD() {
-    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::DoubleMoney,
-                                           [popup = Ref(this)](AdmobManager::AdReason reason, bool success) {
-                                               if (popup) popup->Double(reason, success);
-                                           });
+    AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::DoubleMoney, *this,
+                                           &GetMoneyInMainUI::Double);
 }
 
 void GetMoneyInMainUI::Double(AdmobManager::AdReason, bool b) {

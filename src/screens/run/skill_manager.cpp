@@ -1,5 +1,8 @@
 #include "screens/run/skill_manager.h"
 
+#include <algorithm>
+#include <array>
+
 #include "board/game_manager.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
@@ -7,7 +10,7 @@
 
 namespace {
 
-void Explain(int skill) {
+void Explain(std::size_t skill) {
     const GameManager& game = *GameManager::instance;
     const std::array names{game.skill1NameText, game.skill2NameText, game.skill3NameText,
                            game.skill4NameText};
@@ -28,16 +31,16 @@ void SkillManager::UseSkill2() {
 }
 
 void SkillManager::EndPress() {
-    start = {};
+    start1 = start2 = start3 = start4 = false;
     time = 0;
 }
 
 void SkillManager::Update() {
-    for (int skill = 0; skill < kSkillCount; ++skill) {
-        if (!start[skill]) continue;
-        time += Time::Delta();
-        if (time < timeLimit) continue;
-        EndPress();
-        if (GameManager::instance->IsRunUnderWay()) Explain(skill);
-    }
+    const std::array held{start1, start2, start3, start4};
+    const auto button = std::ranges::find(held, true);
+    if (button == held.end()) return;
+    time += Time::Delta();
+    if (time < timeLimit) return;
+    EndPress();
+    if (GameManager::instance->IsRunUnderWay()) Explain(button - held.begin());
 }

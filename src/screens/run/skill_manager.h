@@ -1,8 +1,6 @@
 // The run's four skill buttons: a tap uses one of the first two skills, a long press explains any of them.
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
 
 class SkillManager : public Component {
@@ -10,10 +8,10 @@ public:
     static constexpr int kSkillCount = 4;
 
     // A press on the button begins.
-    void ShowSKill1Message() { start[0] = true; }
-    void ShowSKill2Message() { start[1] = true; }
-    void ShowSKill3Message() { start[2] = true; }
-    void ShowSKill4Message() { start[3] = true; }
+    void ShowSKill1Message() { start1 = true; }
+    void ShowSKill2Message() { start2 = true; }
+    void ShowSKill3Message() { start3 = true; }
+    void ShowSKill4Message() { start4 = true; }
     // The button is clicked.
     void UseSkill1();
     void UseSkill2();
@@ -22,7 +20,7 @@ public:
     // Also for a press that slides off its button, which is no click.
     void EndPress();
 
-    std::array<bool, kSkillCount> start{};  // which button is held
+    bool start1 = false, start2 = false, start3 = false, start4 = false;  // which button is held
     float timeLimit = 0.9f;
     float time = 0;
 
