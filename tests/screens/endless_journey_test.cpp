@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "play/journey.h"
-#include "play/run_fixture.h"
+#include "progression/picks/strengthen_message.h"
+#include "screens/plain_player.h"
 
 namespace {
 
@@ -18,9 +19,20 @@ int TakePicks(Game& game) {
     return picks;
 }
 
+int PicksTaken(const Game& game) {
+    int picks = 0;
+    for (const auto& taken : game.Get("StrengthenMessage").Get<StrengthenMessage>().dic) {
+        picks += taken.count;
+    }
+    return picks;
+}
+
 TEST(EndlessJourney, ARunThatPassedFloorTenResumesThereWithTwoPicks) {
     Game game;
     MarkStagesCleared(game, 20);
+    for (const char* mastery : {"NALevel", "RALevel", "BloodLevel", "HPLevel"}) {
+        game.saves.guarded.SetInt(PlayerKey(mastery), 20);
+    }
     ReachHome(game);
     const GameManager& manager = *GameManager::instance;
     game.Tap("EndlessButton");
@@ -29,20 +41,16 @@ TEST(EndlessJourney, ARunThatPassedFloorTenResumesThereWithTwoPicks) {
     EXPECT_TRUE(manager.ismoving);
     game.Tap("introduceLevel99UI");
 
-    for (int floor = 2; floor <= 11; ++floor) {
-        LayBoard(game, {"H >"});
-        game.Tap(CellPoint({2, 1}));
-        EXPECT_EQ(TakePicks(game), floor % 5 == 0 ? 1 : 0) << floor;
-        ASSERT_EQ(manager.floor, floor);
-    }
+    PlainPlayer player(game);
+    const auto isOver = [&] { return game.Find("gameoverUI_Level99") != nullptr; };
+    player.PlayUntil([&] { return manager.floor > 10 || isOver(); });
+    ASSERT_EQ(manager.floor, 11);
+    EXPECT_EQ(PicksTaken(game), 2) << "on floors 5 and 10";
 
-    LayBoard(game, {"H e999"});
-    game.Tap(CellPoint({2, 1}));
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Find("HomeButton") || game.Find("GiveUpButton"); }));
+    player.reckless = true;
+    ASSERT_TRUE(player.PlayUntil(isOver));
+    ASSERT_LT(manager.floor, 20);
     game.Wait(0.5f);
-    if (game.Find("GiveUpButton")) game.Tap("GiveUpButton");
-    ASSERT_TRUE(
-        game.WaitUntil([&] { return game.Find("HomeButton") && game.CanTap(game.Get("HomeButton")); }));
     game.Tap("HomeButton");
 
     game.Restart();

@@ -1,72 +1,70 @@
+// From a save that has only the tutorial behind it, and by taps alone: earn, spend, and find it all again.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "creatures/hero/hero_manager.h"
 #include "play/journey.h"
-#include "play/run_fixture.h"
 #include "progression/basic_manager.h"
 #include "progression/relics/relics.h"
 #include "progression/relics/relics_box.h"
+#include "screens/map/level_button.h"
+#include "screens/plain_player.h"
 #include "screens/ui_manager.h"
 
 namespace {
 
-void TapWhenFree(Game& game, std::string_view name) {
-    game.WaitUntil([&] { return game.Find(name) && game.CanTap(game.Get(name)); });
-    game.Tap(name);
-    game.Wait(0.3f);
-}
-
-// The stairs are put beside the hero on each floor.
-void ClimbToTheTop(Game& game) {
-    for (int floor = 1; floor <= GameManager::instance->goal; ++floor) {
-        ASSERT_TRUE(WaitForInput(game));
-        LayBoard(game, {"H >"});
-        game.Tap(CellPoint(HeroCard::instance->Neighbour(Direction::Right)->GetCell()));
+void TapInTurn(Game& game, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        game.WaitUntil([&] { return game.Find(name) && game.CanTap(game.Get(name)); });
+        game.Tap(name);
+        game.Wait(0.3f);
     }
 }
 
-TEST(FirstEvening, WhatIsWonAndBoughtOutlastsAChangeOfLanguage) {
+// Plays on until the hero takes the stairs wounded, and tells what the new floor healed.
+int HealingOfANewFloor(Game& game) {
+    constexpr int kWound = 4;
+    const auto climbsWounded = [] {
+        const HeroCard& hero = *HeroCard::instance;
+        return GameManager::instance->levelUpPanel->IsShown() && hero.hp + kWound <= hero.maxHp;
+    };
+    EXPECT_TRUE(PlainPlayer(game).PlayUntil([&] { return climbsWounded() || game.Find("gameWinUI"); }));
+    if (!climbsWounded()) {
+        TapInTurn(game, {"RestartButton"});
+        return HealingOfANewFloor(game);
+    }
+    const int before = HeroCard::instance->hp;
+    WaitForInput(game);
+    return HeroCard::instance->hp - before;
+}
+
+TEST(FirstEvening, WhatIsWonAndBoughtActsAndOutlastsAChangeOfLanguage) {
     Game game;
-    game.saves.guarded.SetInt(PlayerKey("moneyInGame"), 1000);
     ReachHome(game);
     EnterRun(game);
-    ClimbToTheTop(game);
-    for (const char* button : {"NextButton", "Stage1/Chest", "CollectButton", "HeroButton", "skill1Up"}) {
-        TapWhenFree(game, button);
-    }
-    game.Tap(*BasicManager::instance->nAUp);
-    for (const char* button : {"CloseHeroPanel", "RelicButton", "extractRelicsButton"}) {
-        TapWhenFree(game, button);
-    }
-    game.Wait(4);
-    TapWhenFree(game, "CloseRelicPanel");
+    ASSERT_TRUE(PlainPlayer(game).PlayUntil([&] { return game.Find("gameWinUI"); }));
+    TapInTurn(game, {"NextButton", "Stage1/Chest", "CollectButton"});
+    game.Wait(3);
 
-    const auto& relics = UIManager::instance->relics;
-    const auto drawn = std::ranges::find_if(relics, &Relics::IsOwned) - relics.begin();
-    for (const char* button : {"StartButton", "WarriorButton", "RelicsBox1"}) {
-        TapWhenFree(game, button);
-    }
-    const std::string wear = fmt::format("RelicsList{}/Wear", drawn);
-    game.ScrollTo(game.Get(wear));
-    TapWhenFree(game, wear);
+    TapInTurn(game, {"HeroButton", "skill1Up", "nAUp", "CloseHeroPanel", "RelicButton"});
+    game.random.Rig(0, 11, R_CureNewLevel);
+    TapInTurn(game, {"extractRelicsButton", "CloseRelicPanel"});
+    TapInTurn(game, {"StartButton", "WarriorButton", "RelicsBox1", "RelicsList0/Wear", "BackButton"});
+    SetOut(game);
+    EXPECT_EQ(HealingOfANewFloor(game), 3);
+
+    TapInTurn(game, {"PauseButton", "Home"});
     const int coins = GameManager::instance->moneyInGame;
-    for (const char* button : {"Close", "SettingsButton", "LanguageButton", "TraditionalChineseButton"}) {
-        TapWhenFree(game, button);
-    }
-
+    TapInTurn(game, {"SettingsButton", "LanguageButton", "TraditionalChineseButton"});
     game.Restart();
     TapThroughLogin(game);
     EXPECT_TRUE(game.Shows("開始"));
-    EXPECT_EQ(GameManager::instance->level, 2);
+    EXPECT_EQ(UIManager::instance->levelButton[0]->state, LevelButton::Cleared);
+    EXPECT_EQ(UIManager::instance->levelButton[0]->boxState, LevelButton::Collected);
     EXPECT_EQ(GameManager::instance->moneyInGame, coins);
-    EXPECT_FALSE(game.Find("Stage1/Chest"));
     EXPECT_EQ(WaHManager::instance->skill1Level, 2);
     EXPECT_EQ(BasicManager::instance->normalArmsLevel, 2);
-    EXPECT_EQ(RelicsBox1::instance->relicsNum, drawn);
-    EnterRun(game);
-    EXPECT_TRUE(GameManager::instance->relicsBox_GameUI->IsShown());
+    EXPECT_EQ(Relics::Numbered(R_CureNewLevel).level, 1);
+    EXPECT_EQ(RelicsBox1::instance->relicsNum, R_CureNewLevel);
     EXPECT_EQ(game.log.errors, std::vector<std::string>{});
 }
 
