@@ -27,7 +27,7 @@ public:
         return done();
     }
 
-    bool reckless = false;  // leaves weapons and potions alone, and takes on every enemy
+    bool reckless = false;  // takes on every enemy, and climbs no further
 
 private:
     Cards& BestNeighbour() {
@@ -40,7 +40,7 @@ private:
 
     int Appeal(const Cards& card) const {
         const HeroCard& hero = *HeroCard::instance;
-        if (reckless) return card.IsEnemy() ? 100 : card.id == CardId::Path ? 3 : 0;
+        if (reckless) return card.IsEnemy() ? 100 : card.id == CardId::Stairs ? -100 : 0;
         if (const auto* enemy = dynamic_cast<const EnemyCards*>(&card)) {
             return hero.attackPower > 0 || hero.hp > 3 * enemy->hp ? 8 : -8;
         }

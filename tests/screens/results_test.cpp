@@ -79,6 +79,7 @@ TEST_F(Results, ADecidedRunCountsOnceHoweverSoonTheGameIsClosed) {
     for (const Ending ending : {kWon, kOfferedARevival, kGivenUp}) {
         for (const float patience : {0.1f, 3.f}) {
             SCOPED_TRACE(testing::Message() << ending << " after " << patience);
+            game.saves.guarded.SetInt(PlayerKey("Level", "3"), LevelButton::Locked);
             EnterStage(2);
             Manager().AddMoney(7);
             if (ending == kWon) {
