@@ -20,6 +20,7 @@ public:
         while (!done() && game.world->clock.time < deadline) {
             if (GameManager::instance->ismoving) {
                 AnswerPanel();
+                game.Wait(0.1f);
             } else {
                 game.Tap(CellPoint(BestNeighbour().GetCell()));
             }
@@ -63,7 +64,6 @@ private:
     }
 
     void AnswerPanel() {
-        game.Wait(0.1f);
         if (GameManager::instance->fateShop) return game.Tap(game.device.screen / 2.f);
         for (const char* name : {"TakePick1", "LeaveShop", "GiveUpButton", "RestartButton"}) {
             const SceneObject* button = game.Find(name);
