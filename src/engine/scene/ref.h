@@ -37,8 +37,8 @@ public:
     Ref(T* pointer) : target(pointer), alive(pointer ? pointer->Referable::alive : nullptr) {}
     Ref(T& reference) : Ref(&reference) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     // The target, or null.
     T* Get() const { return alive && *alive ? target : nullptr; }
