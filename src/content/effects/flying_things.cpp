@@ -33,18 +33,17 @@ Template FloatingNumber(const char* name, Color color) {
 }
 
 // A line of text on a capsule that lets presses through.
-Text& Capsule(SceneObject& root, Vec2 at, Vec2 size, const kit::Wording& wording, Color color) {
+Text& Capsule(SceneObject& root, Vec2 at, Vec2 size) {
     Image& plate = kit::Plate(kit::PixelSpace(root), kit::Surface::Pill, {at, size});
     plate.blocksPointer = false;
-    return kit::Label(plate.Object(), wording, {.size = size - Vec2(32, 10)},
-                      {.size = 21, .color = color, .wraps = true});
+    return kit::Label(plate.Object(), {}, {.size = size - Vec2(32, 10)}, {.size = 21, .wraps = true});
 }
 
 void BuildMessage(SceneObject& root) {
     root.layer = layer::kMessages;
     root.Add<RunScoped>();
     // It hangs below its object, to come to rest between the floor line and the board.
-    Text& text = Capsule(root, {0, -138}, kMessageRoom, {}, kWhite);
+    Text& text = Capsule(root, {0, -138}, kMessageRoom);
     root.Add<ShowMessage>().smText = text;
 
     // The capsule fades in as it drops past the floor line, and is no wider than its words.
@@ -57,7 +56,11 @@ void BuildMessage(SceneObject& root) {
 
 void BuildToast(SceneObject& root) {
     root.layer = layer::kToasts;
-    root.Add<NotEnoughMoney>().text = Capsule(root, {0, 0}, {460, 72}, kNotEnoughCoins, kit::kPaleGold);
+    // Parchment, to stand out from the dark panels that it rises over.
+    Image& note = kit::Plate(kit::PixelSpace(root), kit::Surface::Parchment, {.size = {460, 84}});
+    note.blocksPointer = false;
+    const kit::TextLook look{.color = kit::kInk, .wraps = true, .outlined = false};
+    root.Add<NotEnoughMoney>().text = kit::Label(note.Object(), kNotEnoughCoins, {{0, 2}, {416, 56}}, look);
 }
 
 Template FlyingCoin(CoinFly::MoneyType type) {

@@ -65,14 +65,14 @@ TOUR_STOP(cards_panels) {
     game.random.Rig(0, 2, 0);
     game.random.Rig(3, 8, 8);
     Visit(game, "H S");
-    Snap("shop");
+    Snap("panel_shop");
     game.Tap("LeaveShop");
 
     for (const int fate : {5, 9}) {
         game.random.Rig(1, 10, fate);
         Visit(game, "H F");
         game.Wait(0.5f);
-        Snap(fate == 5 ? "fate_blessing" : "fate_curse");
+        Snap(fate == 5 ? "panel_fate_blessing" : "panel_fate_curse");
         game.Tap(CellPoint({1, 1}));
         game.Wait(2);
     }
@@ -80,23 +80,23 @@ TOUR_STOP(cards_panels) {
     Visit(game, "H K");
     game.Tap("Money/More");
     game.Tap("Arms/More");
-    Snap("casino");
+    Snap("panel_casino");
     game.random.Rig(0, 1, 0);
     game.Tap("Toss");
     game.Wait(0.3f);
-    Snap("casino_won");
+    Snap("panel_casino_won");
     game.Tap("Win");
 
     Visit(game, "H K");
     game.random.Rig(0, 1, 1);
     game.Tap("Toss");
     game.Wait(0.3f);
-    Snap("casino_lost");
+    Snap("panel_casino_lost");
     game.Tap("Lose");
 
     Visit(game, "H V");
-    Snap("cave");
+    Snap("panel_cave");
     game.Tap("Ways/Left");
     game.Tap("Ways/Right");
-    Snap("cave_ending");
+    Snap("panel_cave_ending");
 }
