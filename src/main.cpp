@@ -1,5 +1,6 @@
 // The program `sixteen`. Whatever keeps it from running ends it with one plain line.
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <csignal>
@@ -21,10 +22,21 @@ void CatchSignals() {
     std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead, and is tried again
 }
 
+// Paintings are large, come and go, and are made on many threads. Left to itself, the allocator would keep
+// the room of every one that it has freed, and keep it once for each thread.
+void KeepMemoryLean() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 256 << 10;  // bytes
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     CatchSignals();
+    KeepMemoryLean();
     if (const auto options = ReadCommandLine(argc, argv)) {
         DesktopGame(*options, InstallContent).Run([] { return interrupted.load(); });
     }

@@ -40,7 +40,6 @@ DesktopGame::DesktopGame(const Options& options, void (*installContent)(World&))
       renderer(assets, typeface),
       world({ads, assets, audio, device, typeface, http, random, saves, settings}) {
     window.SetIcon(RasteriseSvg(ReadFile(assets.PictureFile(kIcon)).value_or(""), kIconSize));
-    renderer.KeepPace();
     installContent(world);
 }
 

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
+#include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/asset_files.h"
@@ -26,29 +27,26 @@ constexpr float kFullVolume = MIX_MAX_VOLUME * 0.8f;
 // Copies of a clip that start together only add up to one that is too loud.
 constexpr Uint64 kRepeatMilliseconds = 30;
 
+constexpr std::chrono::milliseconds kPatienceAtExit{500};
+
+void IgnoreReport(const char*, int, const char*, int, const char*, ...) {}
+
 // ALSA reports at length on stderr when a machine has no sound card, which is no fault.
-class MutedStderr {
-public:
-    MutedStderr() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedStderr() {
-        dup2(original, STDERR_FILENO);
-        close(original);
-    }
-    MutedStderr(const MutedStderr&) = delete;
-    MutedStderr& operator=(const MutedStderr&) = delete;
+void SilenceAlsa() {
+    using SetReporter = int (*)(decltype(&IgnoreReport));
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setReporter = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setReporter) reinterpret_cast<SetReporter>(setReporter)(IgnoreReport);
+}
 
-private:
-    const int original = dup(STDERR_FILENO);
-};
-
-bool OpenDevice() {
-    const MutedStderr muted;
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+// The device is held to the clips' own format, so that none has to be resampled when it is first played.
+std::string OpenDevice() {
+    constexpr int kNoChanges = 0;
+    SilenceAlsa();
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, kNoChanges) == 0;
+    return opened ? "" : fmt::format("playing without sound: {}", SDL_GetError());
 }
 
 void WarnUnplayable(const AudioClip& clip) {
@@ -64,21 +62,18 @@ struct MixerAudio::Output {
     };
 
     Owned<Mix_Music, Mix_FreeMusic> music;
-    std::string track;  // the path of `music`
     std::map<std::string, Effect> effects;
 };
 
 MixerAudio::MixerAudio(const AssetFiles& assets) : assets(assets) {
-    if (!OpenDevice()) {
-        Log::Info(fmt::format("playing without sound: {}", SDL_GetError()));
-        return;
-    }
-    output = std::make_unique<Output>();
-    Mix_AllocateChannels(kVoices);
-    Mix_VolumeMusic(static_cast<int>(kFullVolume));
+    std::packaged_task<std::string()> open(OpenDevice);
+    opening = open.get_future();
+    std::thread(std::move(open)).detach();
 }
 
 MixerAudio::~MixerAudio() {
+    track = {};
+    if (!IsOpen(kPatienceAtExit) && opening.valid()) return;
     if (output) {
         output.reset();
         Mix_CloseAudio();
@@ -87,22 +82,38 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool MixerAudio::IsOpen(std::chrono::milliseconds patience) {
+    if (!opening.valid() || opening.wait_for(patience) != std::future_status::ready) return output != nullptr;
+    if (const std::string failure = opening.get(); !failure.empty()) {
+        Log::Info(failure);
+        return false;
+    }
+    output = std::make_unique<Output>();
+    Mix_AllocateChannels(kVoices);
+    Mix_VolumeMusic(static_cast<int>(kFullVolume));
+    StartTrack();
+    return true;
+}
+
 // The way home asks for its track twice, and must not be heard to start over.
 void MixerAudio::PlayMusic(const AudioClip& clip) {
-    if (output && output->music && output->track == clip.path) return;
-    StopMusic();
-    if (!output || !clip) return;
-    output->track = clip.path;
-    output->music.reset(Mix_LoadMUS(assets.ClipFile(clip).c_str()));
-    if (!output->music || Mix_PlayMusic(output->music.get(), kForever) != 0) WarnUnplayable(clip);
+    const bool open = IsOpen();
+    if (std::exchange(track, clip).path != clip.path && open) StartTrack();
 }
 
 void MixerAudio::StopMusic() {
-    if (output) output->music.reset();
+    PlayMusic({});
+}
+
+void MixerAudio::StartTrack() {
+    output->music.reset();
+    if (!track) return;
+    output->music.reset(Mix_LoadMUS(assets.ClipFile(track).c_str()));
+    if (!output->music || Mix_PlayMusic(output->music.get(), kForever) != 0) WarnUnplayable(track);
 }
 
 void MixerAudio::PlayOnce(const AudioClip& clip, float volume) {
-    if (!output || !clip || volume <= 0) return;
+    if (!IsOpen() || !clip || volume <= 0) return;
     const auto [entry, isNew] = output->effects.try_emplace(clip.path);
     Output::Effect& effect = entry->second;
     if (isNew) {

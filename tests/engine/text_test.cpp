@@ -45,6 +45,18 @@ TEST_F(Typesetting, ColourMarkupIsHiddenAndAnythingElseIsShown) {
     EXPECT_FALSE(glyphs[2].marked);
 }
 
+TEST_F(Typesetting, OnlyChineseKeepsWideQuotesAndEllipses) {
+    const auto shown = [](std::string_view line) {
+        std::u32string characters;
+        for (const Glyph& glyph : ParseMarkup(line)) {
+            characters += glyph.character;
+        }
+        return characters;
+    };
+    EXPECT_EQ(shown("“Wait…”"), U"\"Wait...\"");
+    EXPECT_EQ(shown("“Boss……来了”"), U"“Boss……来了”");
+}
+
 TEST_F(Typesetting, TypedWordsAppearWhereTheyWillStay) {
     const std::string line = "one <color=#00ff00>three</color>!";
     text.Object().size = {60, 40};

@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/ports/random.h"
@@ -146,15 +144,26 @@ TEST_F(RendererTest, StretchesWhatBreathesAndSharpensItAtRest) {
     EXPECT_EQ(PixelsOf(renderer.Frame()), PixelsOf(Renderer(assets, typeface).DrawStill(list, kSize)));
 }
 
-TEST_F(RendererTest, ReplacesTheDraftOfALargePicture) {
-    const DrawList list{Item(SpriteShape{"halves"}, Vec2(200), Vec2(400))};
-    renderer.Draw(list, Pixel(400));
-    EXPECT_EQ(At(0, 0), kRed);
-    while (!renderer.Paintings().IsSettled()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        renderer.Draw(list, Pixel(400));
+TEST_F(RendererTest, ShowsALargePictureWholeAndSharpInItsFirstFrame) {
+    renderer.Draw({Item(SpriteShape{"framed"}, Vec2(400), Vec2(800))}, Pixel(800));
+    for (int y = 0; y < 800; ++y) {
+        ASSERT_EQ(std::vector({At(199, y), At(200, y)}),
+                  std::vector({kRed, y >= 200 && y < 600 ? kBlue : kRed}))
+            << y;
     }
+}
+
+TEST_F(RendererTest, PaintsAheadWhatIsNotSeenYet) {
+    const DrawItem picture = Item(SpriteShape{"halves"}, Vec2(200), Vec2(400));
+    DrawItem upcoming = picture;
+    upcoming.clip = {};
+    renderer.Draw({upcoming}, Pixel(400));
+    EXPECT_EQ(At(0, 0), kDark);
+    EXPECT_EQ(renderer.Paintings().PaintingsMade(), 1u);
+
+    renderer.Draw({picture}, Pixel(400));
     EXPECT_EQ(std::vector({At(199, 9), At(200, 9)}), std::vector({kRed, kBlue}));
+    EXPECT_EQ(renderer.Paintings().PaintingsMade(), 1u);
 }
 
 TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheWholePicture) {

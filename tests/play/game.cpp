@@ -76,6 +76,7 @@ void Game::Restart() {
 
 void Game::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
+        if (beforeStep) beforeStep();
         world->Step();
         if (afterStep) afterStep();
     }
@@ -120,6 +121,7 @@ Vec2 Game::PointOn(const SceneObject& object) const {
 }
 
 void Game::Send(const InputEvent& event) {
+    if (onInput) onInput(event);
     Input::Current().Feed(event);
     Step();
 }

@@ -79,7 +79,11 @@ public:
     MemorySaves memorySaves;
     Saves& saves;
     std::unique_ptr<World> world;
-    std::function<void()> afterStep;  // for whoever watches every step
+
+    // For whoever watches the game.
+    std::function<void()> beforeStep;
+    std::function<void()> afterStep;
+    std::function<void(const InputEvent&)> onInput;
 
 private:
     void Start();

@@ -8,6 +8,7 @@
 #include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/upcoming_picture.h"
 #include "screens/map/level_button.h"
 #include "screens/map/map.h"
 #include "screens/ui_manager.h"
@@ -58,7 +59,8 @@ SceneObject& BuildIsland(SceneObject& screen) {
     map.Add<Map>();
     for (int tile = 0; tile < kTileCount; ++tile) {
         const float y = kMapBottom + kTileSize.y * (static_cast<float>(tile) + 0.5f);
-        kit::Picture(map, fmt::format("map/island_{}", tile), {{0, y}, kTileSize});
+        Image& picture = kit::Picture(map, fmt::format("map/island_{}", tile), {{0, y}, kTileSize});
+        picture.Object().Add<UpcomingPicture>(picture.sprite);
     }
     auto& scroll = view.Add<ScrollView>();
     scroll.content = map;

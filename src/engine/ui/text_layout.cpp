@@ -38,6 +38,25 @@ std::optional<Color> TakeColorTag(std::string_view& text) {
     return Color::Hex(rgb);
 }
 
+// The typeface gives curly quotes and the ellipsis their wide Chinese forms, which tear English apart.
+std::vector<Glyph> WithFittingPunctuation(std::vector<Glyph> glyphs) {
+    constexpr char32_t kFirstChinese = 0x2e80;
+    const auto isLetter = [](const Glyph& glyph) {
+        return glyph.character >= U'a' && glyph.character <= U'z';
+    };
+    const auto isChinese = [](const Glyph& glyph) { return glyph.character >= kFirstChinese; };
+    if (std::ranges::none_of(glyphs, isLetter) || std::ranges::any_of(glyphs, isChinese)) return glyphs;
+
+    std::vector<Glyph> plain;
+    for (Glyph glyph : glyphs) {
+        const bool isEllipsis = glyph.character == U'…';
+        if (isEllipsis) glyph.character = U'.';
+        if (glyph.character == U'“' || glyph.character == U'”') glyph.character = U'"';
+        plain.insert(plain.end(), isEllipsis ? 3 : 1, glyph);
+    }
+    return plain;
+}
+
 // A text with its measures, which can be broken into lines of any width.
 class Paragraphs {
 public:
@@ -124,7 +143,7 @@ std::vector<Glyph> ParseMarkup(std::string_view text) {
             text.remove_prefix(plain.size());
         }
     }
-    return glyphs;
+    return WithFittingPunctuation(std::move(glyphs));
 }
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Box& rect, Script script) {

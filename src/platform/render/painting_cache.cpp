@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+
+#include "platform/render/parallel.h"
 
 namespace {
 
@@ -22,12 +25,10 @@ constexpr float kMostFineness = 2.4f;  // beyond it, filtering skips pixels
 // Areas, in pixels.
 constexpr float kSmallArea = 160 * 160;
 constexpr float kSlowArea = 300 * 300;
-constexpr float kDraftArea = 128 * 128;
 constexpr float kGreatestArea = 4096 * 4096;
 
-constexpr std::size_t kMostCommissions = 2;
+constexpr std::size_t kMostInBackground = 2;
 constexpr std::size_t kEntryOverhead = 512;  // bytes
-constexpr float kAny = std::numeric_limits<float>::infinity();
 
 float AreaAt(const Motif& motif, Vec2 scale) {
     return motif.extent.x * scale.x * motif.extent.y * scale.y;
@@ -35,6 +36,14 @@ float AreaAt(const Motif& motif, Vec2 scale) {
 
 Vec2 ScaleWithin(const Motif& motif, Vec2 scale, float area) {
     return scale * std::min(1.f, std::sqrt(area / AreaAt(motif, scale)));
+}
+
+bool IsSlow(const Motif& motif, Vec2 scale) {
+    return motif.paintsOnAnyThread && AreaAt(motif, scale) >= kSlowArea;
+}
+
+Vec2 RestingScale(const Motif& motif) {
+    return ScaleWithin(motif, motif.sharpScale, kGreatestArea);
 }
 
 // Whether a painting at the sharp scale can be laid on as it is.
@@ -47,8 +56,7 @@ bool StandsSquare(const Motif& motif) {
 
 }  // namespace
 
-void PaintingCache::BeginFrame(bool isStill, Clock::time_point paintUntil) {
-    deadline = paintUntil;
+void PaintingCache::BeginFrame(bool isStill) {
     still = isStill;
     settled = true;
     ++frame;
@@ -56,27 +64,44 @@ void PaintingCache::BeginFrame(bool isStill, Clock::time_point paintUntil) {
     thisFrame.framesAtSize.clear();
     thisFrame.motifs.clear();
     thisFrame.tints.clear();
-    std::erase_if(commissions, [this](Commission& commission) {
-        if (commission.painting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        Keep(commission.key, commission.scale, commission.painting.get());
+    std::erase_if(background, [this](Entry* entry) {
+        const std::future<Painting>& order = entry->order;
+        if (order.valid() && order.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return false;
+        Collect(*entry);
         return true;
     });
-    hasPainted = false;
 }
 
 PaintingCache::Choice PaintingCache::Choose(const Motif& motif) {
-    Choice choice = ChooseUntinted(motif);
-    const Color tint = motif.tint.WithAlpha(1);
-    if (choice.painting.raster && tint != kWhite)
-        choice.painting.raster = WithTint(choice.painting.raster, tint);
-    return choice;
+    const bool rests = StandsSquare(motif) && Rests(motif);
+    Entry& entry = rests ? Obtain(motif, RestingScale(motif)) : Borrow(motif);
+    if (!motif.paintsOnAnyThread) Collect(entry);
+    if (entry.order.valid() && std::ranges::count(lacking, &entry) == 0) lacking.push_back(&entry);
+    return {&entry.painting, rests && entry.scale == motif.sharpScale};
+}
+
+void PaintingCache::PaintAhead(const Motif& motif) {
+    const Vec2 scale = RestingScale(motif);
+    if (!still && IsSlow(motif, scale) && !Nearest(motif.key, scale, 1, 1)) OrderInBackground(motif, scale);
+}
+
+void PaintingCache::PaintChosen() {
+    const std::vector<Entry*> chosen = std::exchange(lacking, {});
+    InParallel(chosen.size(), [&](std::size_t index) {
+        if (chosen[index]->order.valid()) chosen[index]->order.wait();
+    });
+    for (Entry* entry : chosen) {
+        Collect(*entry);
+    }
 }
 
 void PaintingCache::EndFrame(std::size_t budgetBytes) {
     if (bytes <= budgetBytes) return;
     std::vector<decltype(entries)::iterator> unused;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry->second.lastUsed < frame) unused.push_back(entry);
+        const bool awaited = std::ranges::count(background, &entry->second) > 0;
+        if (entry->second.lastUsed < frame && !awaited) unused.push_back(entry);
     }
     std::sort(unused.begin(), unused.end(),
               [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
@@ -103,46 +128,33 @@ bool PaintingCache::Rests(const Motif& motif) {
     return frames == kFramesToRest;
 }
 
-PaintingCache::Choice PaintingCache::ChooseUntinted(const Motif& motif) {
-    const bool rests = StandsSquare(motif) && Rests(motif);
-    const Entry* entry =
-        rests ? Obtain(motif, ScaleWithin(motif, motif.sharpScale, kGreatestArea)) : Borrow(motif);
-    if (!entry) return {};
-    return {entry->painting, rests && entry->scale == motif.sharpScale};
-}
-
-const PaintingCache::Entry* PaintingCache::Borrow(const Motif& motif) {
+PaintingCache::Entry& PaintingCache::Borrow(const Motif& motif) {
     const Vec2 scale = ScaleWithin(motif, glm::max(ScaleOf(motif.toScreen), Vec2(1)), kGreatestArea);
     const Fineness fineness = AreaAt(motif, scale) <= kSmallArea ? kSmallFineness : kLargeFineness;
-    if (const Entry* near = Nearest(motif.key, scale, fineness.least, kMostFineness)) return near;
+    if (Entry* near = Nearest(motif.key, scale, fineness.least, kMostFineness)) return *near;
     return Obtain(motif, scale * fineness.made);
 }
 
-// The painting at this scale or, until that is made, the best there is, which may be none.
-const PaintingCache::Entry* PaintingCache::Obtain(const Motif& motif, Vec2 scale) {
-    if (const Entry* exact = Nearest(motif.key, scale, 1, 1)) return exact;
-    if (hasPainted && Clock::now() > deadline) {
-        settled = false;
-        return Nearest(motif.key, scale, 0, kAny);
+// The painting at this scale or, while a slow one is made, another that is nearly as good.
+PaintingCache::Entry& PaintingCache::Obtain(const Motif& motif, Vec2 scale) {
+    Entry* exact = Nearest(motif.key, scale, 1, 1);
+    if (exact && !exact->order.valid()) return *exact;
+    if (!still && IsSlow(motif, scale)) {
+        if (Entry* standIn = Nearest(motif.key, scale, kLargeFineness.least, kMostFineness, Among::Painted)) {
+            if (!exact) OrderInBackground(motif, scale);
+            settled = false;
+            return *standIn;
+        }
     }
-    if (still || !motif.paintsOnAnyThread || AreaAt(motif, scale) < kSlowArea) {
-        return &Keep(motif.key, scale, motif.paint(scale));
-    }
-    settled = false;
-    const bool underWay = std::any_of(commissions.begin(), commissions.end(),
-                                      [&](const Commission& other) { return other.key == motif.key; });
-    if (!underWay && commissions.size() < kMostCommissions) {
-        commissions.push_back({motif.key, scale, std::async(std::launch::async, motif.paint, scale)});
-    }
-    if (const Entry* standIn = Nearest(motif.key, scale, 0, kAny)) return standIn;
-    const Vec2 draftScale = ScaleWithin(motif, scale, kDraftArea);
-    return &Keep(motif.key, draftScale, motif.paint(draftScale));
+    return exact ? *exact : Order(motif, scale, std::launch::deferred);
 }
 
-const PaintingCache::Entry* PaintingCache::Nearest(std::uint64_t key, Vec2 scale, float least, float most) {
+PaintingCache::Entry* PaintingCache::Nearest(std::uint64_t key, Vec2 scale, float least, float most,
+                                             Among among) {
     Entry* nearest = nullptr;
-    float nearestDistance = kAny;
+    float nearestDistance = std::numeric_limits<float>::infinity();
     for (auto [candidate, end] = entries.equal_range(key); candidate != end; ++candidate) {
+        if (among == Among::Painted && candidate->second.order.valid()) continue;
         const Vec2 ratio = candidate->second.scale / scale;
         const auto [coarsest, finest] = std::minmax(ratio.x, ratio.y);
         const float distance = std::max(finest, 1 / coarsest);
@@ -154,19 +166,31 @@ const PaintingCache::Entry* PaintingCache::Nearest(std::uint64_t key, Vec2 scale
     return nearest;
 }
 
-const PaintingCache::Entry& PaintingCache::Keep(std::uint64_t key, Vec2 scale, Painting painting) {
+PaintingCache::Entry& PaintingCache::Order(const Motif& motif, Vec2 scale, std::launch when) {
     ++paintingsMade;
-    hasPainted = true;
-    bytes += painting.raster.Bytes() + kEntryOverhead;
-    return entries.emplace(key, Entry{scale, std::move(painting), frame})->second;
+    bytes += kEntryOverhead;
+    return entries.emplace(motif.key, Entry{scale, std::async(when, motif.paint, scale), {}, frame})->second;
 }
 
-Raster PaintingCache::WithTint(const Raster& raster, Color tint) {
+// When too many are under way, a later frame asks again.
+void PaintingCache::OrderInBackground(const Motif& motif, Vec2 scale) {
+    if (background.size() < kMostInBackground) background.push_back(&Order(motif, scale, std::launch::async));
+}
+
+void PaintingCache::Collect(Entry& entry) {
+    if (!entry.order.valid()) return;
+    entry.painting = entry.order.get();
+    bytes += entry.painting.raster.Bytes();
+}
+
+Raster PaintingCache::Tinted(const Raster& raster, Color tint) {
+    tint.a = 1;
+    if (tint == kWhite) return raster;
     const std::uint64_t key = KeyMaker().Add(raster.Row(0)).AddColor(tint).Key();
-    Tinted& known = thisFrame.tints[key];
+    TintedRaster& known = thisFrame.tints[key];
     if (!known.tinted) {
         const auto before = lastFrame.tints.find(key);
-        known = before != lastFrame.tints.end() ? before->second : Tinted{raster, raster.Tinted(tint)};
+        known = before != lastFrame.tints.end() ? before->second : TintedRaster{raster, raster.Tinted(tint)};
     }
     return known.tinted;
 }

@@ -93,7 +93,7 @@ Motif PictureMotif(const DrawItem& item, const SpriteShape& shape, std::string s
         key.AddColor(rim.color).Add(rim.top, rim.bottom, rim.left, rim.right);
     }
     motif.key = key.Key();
-    motif.paintsOnAnyThread = !sliced;  // slices are quick, and would look wrong in a rough draft
+    motif.paintsOnAnyThread = true;
     motif.paint = [=, file = std::move(svgFile)](Vec2 scale) {
         const std::string svg = ReadFile(file).value_or("");
         const Pixel size = WholeSize(scale);

@@ -15,8 +15,6 @@ namespace {
 constexpr std::size_t kBaseBudget = 8 << 20;
 constexpr std::size_t kScreensInBudget = 6;
 
-constexpr std::chrono::milliseconds kPaintingTime{12};  // in one frame
-
 // Anything thinner than this many pixels is not seen, and cannot be mapped back from the screen.
 constexpr float kThinnest = 0.05f;
 
@@ -26,7 +24,19 @@ bool HasArea(const Affine& toScreen) {
     return std::isfinite(area) && area > kThinnest * std::max(scale.x, scale.y);
 }
 
+bool IsUprightFill(const DrawItem& item) {
+    return std::holds_alternative<FillShape>(item.shape) && IsAxisAligned(Straightened(item.toScreen));
+}
+
 }  // namespace
+
+// An item of the frame with the painting chosen for it. An upright fill needs none.
+struct Renderer::Piece {
+    PixelBox clip;
+    Color color;
+    Affine toScreen;
+    PaintingCache::Choice choice;
+};
 
 std::vector<PixelBox> Renderer::Draw(DrawList list, Pixel size) {
     if (paintings.IsSettled() && size == Frame().Size() && list == drawn) return {};
@@ -40,15 +50,15 @@ const Raster& Renderer::DrawStill(DrawList list, Pixel size) {
 
 std::vector<PixelBox> Renderer::Compose(DrawList list, Pixel size, bool isStill) {
     if (size != Frame().Size()) compositor = Compositor(size);
-    const Box screen{Vec2(0), size};
+    paintings.BeginFrame(isStill);
+    const std::vector<Piece> pieces = ChoosePieces(list, {Vec2(0), size});
+    paintings.PaintChosen();
+
     std::vector<Patch> patches;
-    patches.reserve(list.size() + 1);
-    using Clock = PaintingCache::Clock;
-    paintings.BeginFrame(isStill,
-                         keepsPace && !isStill ? Clock::now() + kPaintingTime : Clock::time_point::max());
-    for (const DrawItem& item : list) {
-        Patch patch = std::visit([&](const auto& shape) { return PatchOf(item, shape); }, item.shape);
-        patch.area = patch.area.Intersection(PixelBox::Nearest(item.clip.Intersection(screen)));
+    patches.reserve(pieces.size() + 1);
+    for (const Piece& piece : pieces) {
+        Patch patch = PatchOf(piece);
+        patch.area = patch.area.Intersection(piece.clip);
         if (!patch.area.IsEmpty()) patches.push_back(std::move(patch));
     }
     paintings.EndFrame(kBaseBudget + kScreensInBudget * Frame().Bytes());
@@ -56,36 +66,56 @@ std::vector<PixelBox> Renderer::Compose(DrawList list, Pixel size, bool isStill)
     return compositor.Show(std::move(patches));
 }
 
-Patch Renderer::PatchOf(const DrawItem& item, const FillShape&) {
-    if (!IsAxisAligned(Straightened(item.toScreen))) return PatchOf(FillMotif(item));
-    return {.area = PixelBox::Nearest(item.toScreen.Apply(item.box).Intersection(item.clip)),
-            .color = item.color};
+std::vector<Renderer::Piece> Renderer::ChoosePieces(const DrawList& list, const Box& screen) {
+    std::vector<Piece> pieces;
+    pieces.reserve(list.size());
+    for (const DrawItem& item : list) {
+        const Box clip = item.clip.Intersection(screen);
+        if (IsUprightFill(item)) {
+            pieces.push_back(
+                {PixelBox::Nearest(item.toScreen.Apply(item.box).Intersection(clip)), item.color});
+            continue;
+        }
+        const auto motif = std::visit([&](const auto& shape) { return MotifOf(item, shape); }, item.shape);
+        if (!motif || !HasArea(motif->toScreen)) continue;
+        if (clip.IsEmpty()) {
+            paintings.PaintAhead(*motif);
+        } else {
+            pieces.push_back(
+                {PixelBox::Nearest(clip), motif->tint, motif->toScreen, paintings.Choose(*motif)});
+        }
+    }
+    return pieces;
 }
 
-Patch Renderer::PatchOf(const DrawItem& item, const SpriteShape& shape) {
+std::optional<Motif> Renderer::MotifOf(const DrawItem& item, const FillShape&) {
+    return FillMotif(item);
+}
+
+std::optional<Motif> Renderer::MotifOf(const DrawItem& item, const SpriteShape& shape) {
     const std::string_view picture = shape.sprite.Path();
-    if (assets.PictureSize(picture)) return PatchOf(PictureMotif(item, shape, assets.PictureFile(picture)));
+    if (assets.PictureSize(picture)) return PictureMotif(item, shape, assets.PictureFile(picture));
     if (missingPictures.insert(picture).second) Log::Warning(fmt::format("no picture \"{}\"", picture));
-    return {};
+    return std::nullopt;
 }
 
-Patch Renderer::PatchOf(const DrawItem& item, const TextShape& shape) {
-    if (!shape.run || shape.run->glyphs.empty()) return {};
-    return PatchOf(TextMotif(item, shape, typeface));
+std::optional<Motif> Renderer::MotifOf(const DrawItem& item, const TextShape& shape) {
+    if (!shape.run || shape.run->glyphs.empty()) return std::nullopt;
+    return TextMotif(item, shape, typeface);
 }
 
-Patch Renderer::PatchOf(const Motif& motif) {
-    if (!HasArea(motif.toScreen)) return {};
-    const auto [painting, sharp] = paintings.Choose(motif);
-    if (!painting.raster) return {};
-    Patch patch{.raster = painting.raster, .color = motif.tint};
-    if (sharp) {
-        patch.corner = Rounded(motif.toScreen.Apply(painting.covers.min));
-        patch.area = PixelBox::At(patch.corner, painting.raster.Size());
+Patch Renderer::PatchOf(const Piece& piece) {
+    if (!piece.choice.painting) return {.area = piece.clip, .color = piece.color};
+    const auto& [raster, covers] = *piece.choice.painting;
+    if (!raster) return {};
+    Patch patch{.raster = paintings.Tinted(raster, piece.color), .color = piece.color};
+    if (piece.choice.sharp) {
+        patch.corner = Rounded(piece.toScreen.Apply(covers.min));
+        patch.area = PixelBox::At(patch.corner, raster.Size());
     } else {
-        const Vec2 pixel = painting.covers.Size() / Vec2(painting.raster.Size());
-        patch.toRaster = (motif.toScreen * Affine{{pixel.x, 0}, {0, pixel.y}, painting.covers.min}).Inverse();
-        patch.area = PixelBox::Around(motif.toScreen.Apply(painting.covers));
+        const Vec2 pixel = covers.Size() / Vec2(raster.Size());
+        patch.toRaster = (piece.toScreen * Affine{{pixel.x, 0}, {0, pixel.y}, covers.min}).Inverse();
+        patch.area = PixelBox::Around(piece.toScreen.Apply(covers));
     }
     return patch;
 }

@@ -114,8 +114,12 @@ std::vector<InputEvent> Window::TakeInput() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) state->closeRequested = true;
         if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) state->Measure();
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state->stale = true;
+            const Uint8 change = event.window.event;
+            // Another display may be denser, which changes the pixels of a window that keeps its size.
+            if (change == SDL_WINDOWEVENT_SIZE_CHANGED || change == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                state->Measure();
+            }
+            if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED) state->stale = true;
         }
         if (const auto translated = state->input.Translate(event)) input.push_back(*translated);
     }

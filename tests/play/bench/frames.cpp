@@ -1,48 +1,63 @@
-// The program `bench`: how long the real game's frames and steps take, at 540x960.
+#include "play/bench/frames.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "board/cards/board_cards.h"
+#include "play/bench/champion.h"
 #include "play/run_fixture.h"
 #include "play/shipped.h"
+#include "play/soak/campaign/run_player.h"
 #include "play/tour.h"
 
 namespace {
 
-constexpr int kPlentyOfHealth = 9999;
+using WallClock = std::chrono::steady_clock;
+
 constexpr int kBossStage = 40;
+constexpr auto kStepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
+constexpr double kLongFrame = 33;  // milliseconds
 
 // Draws after every step, as the window does, with nothing painted beforehand.
 class FrameTimer {
 public:
     explicit FrameTimer(Game& game) : game(game) {
-        renderer.KeepPace();
+        game.beforeStep = [this] { begin = WallClock::now(); };
         game.afterStep = [this] { DrawFrame(); };
     }
-    ~FrameTimer() { game.afterStep = nullptr; }
+    ~FrameTimer() { game.beforeStep = game.afterStep = nullptr; }
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;
 
+    // For a benchmark that has taken a short cut to its screen: what is on it counts as seen already.
+    void CatchUp() { renderer.DrawStill(game.world->Draw(), game.device.screen); }
+
     void Report(benchmark::State& state) {
         if (milliseconds.empty()) return;
-        std::sort(milliseconds.begin(), milliseconds.end());
+        std::ranges::sort(milliseconds);
+        state.counters["frames"] = static_cast<double>(milliseconds.size());
         state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+        state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
         state.counters["slowest_ms"] = milliseconds.back();
+        state.counters["over_33_ms"] =
+            static_cast<double>(milliseconds.end() - std::ranges::upper_bound(milliseconds, kLongFrame));
     }
 
 private:
     void DrawFrame() {
-        const auto begin = std::chrono::steady_clock::now();
         renderer.Draw(game.world->Draw(), game.device.screen);
-        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - begin;
-        milliseconds.push_back(taken.count());
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
+        // Painting in the background gets the time that it has in the window.
+        if (renderer.Paintings().IsPaintingAhead()) std::this_thread::sleep_until(begin + kStepTime);
     }
 
     Game& game;
     Typeface typeface;
     Renderer renderer{Shipped::Get().assets, typeface};
+    WallClock::time_point begin;
     std::vector<double> milliseconds;
 };
 
@@ -53,7 +68,7 @@ bool IsOneOf(const Cards* card) {
 
 // One move of a hero who cannot die, and who keeps off everything that opens a panel or ends the floor.
 void PlayOn(RunFixture& run) {
-    run.Hero().hp = run.Hero().maxHp = kPlentyOfHealth;
+    KeepHeroMighty();
     std::vector<Cards*> choices = run.Hero().Neighbours();
     std::erase_if(choices, [](const Cards* card) {
         return !IsOneOf<EnemyCards, ArmsCards, BloodCards, PoisonCards, CoinCards, BlankCards, BoomCard>(
@@ -66,7 +81,9 @@ void PlayOn(RunFixture& run) {
 
 void DrawBoardAtRest(benchmark::State& state) {
     RunFixture run;
+    run.Lay({"e e e e", "e H e e", "e e e e", "e e e e"});
     FrameTimer timer(run);
+    timer.CatchUp();
     for ([[maybe_unused]] auto pass : state) {
         run.Wait(10);
     }
@@ -79,9 +96,10 @@ void DrawBusiestBoard(benchmark::State& state) {
     run.Lay({"e99 e99 e99 e99", "e99 H e99 e99", "e99 e99 e99 e99", "e99 e99 e99 e99"});
     run.Put(4, 4, run.Manager().bossCards.back());
     FrameTimer timer(run);
+    timer.CatchUp();
     for ([[maybe_unused]] auto pass : state) {
         const Cell corner = run.Hero().GetCell() == Cell{1, 1} ? Cell{4, 1} : Cell{1, 1};
-        run.Hero().hp = run.Hero().maxHp = kPlentyOfHealth;
+        KeepHeroMighty();
         run.Put<BoomCard>(corner.x, corner.y, run.Manager().boomCard).Boom();
         run.Settle();
         PlayOn(run);
@@ -89,11 +107,20 @@ void DrawBusiestBoard(benchmark::State& state) {
     timer.Report(state);
 }
 
+// From the home screen through the hero's transition, every floor and the result, and home again.
 void DrawPlayedRun(benchmark::State& state) {
-    RunFixture run({.level = kBossStage - 1});
-    FrameTimer timer(run);
+    constexpr int kFloors = 12;
+    Game game;
+    LogIn(game);
+    FrameTimer timer(game);
+    timer.CatchUp();
+    game.afterStep = [draw = game.afterStep] {
+        draw();
+        KeepHeroMighty();
+    };
     for ([[maybe_unused]] auto pass : state) {
-        PlayOn(run);
+        StartRun(game, {.level = static_cast<int>(state.range()), .goal = kFloors});
+        campaign::PlayRun(game, kFloors + 1);
     }
     timer.Report(state);
 }
@@ -103,6 +130,7 @@ void DrawScrollingMap(benchmark::State& state) {
     Game game;
     LogIn(game);
     FrameTimer timer(game);
+    timer.CatchUp();
     for ([[maybe_unused]] auto pass : state) {
         for (int swipe = 0; swipe < 2 * kSwipes; ++swipe) {
             game.Swipe(game.device.screen / 2.f, {0, swipe < kSwipes ? 150 : -150});
@@ -110,17 +138,6 @@ void DrawScrollingMap(benchmark::State& state) {
         }
     }
     timer.Report(state);
-}
-
-void StepEndlessFloor(benchmark::State& state) {
-    RunFixture run({.level = GameManager::kEndlessLevel});
-    run.Manager().floor = static_cast<int>(state.range());
-    const std::int64_t before = run.world->clock.frame;
-    for ([[maybe_unused]] auto pass : state) {
-        PlayOn(run);
-    }
-    state.counters["steps"] = {static_cast<double>(run.world->clock.frame - before),
-                               benchmark::Counter::kIsRate};
 }
 
 // The tour opens every panel for the first time, which is when a frame takes longest.
@@ -135,19 +152,13 @@ void DrawTourStop(benchmark::State& state, const TourStop* stop) {
 
 BENCHMARK(DrawBoardAtRest)->Iterations(1);
 BENCHMARK(DrawBusiestBoard)->Iterations(20);
-BENCHMARK(DrawPlayedRun)->Iterations(200);
+BENCHMARK(DrawPlayedRun)->Arg(12)->Arg(kBossStage)->Arg(GameManager::kEndlessLevel)->Iterations(1);
 BENCHMARK(DrawScrollingMap)->Iterations(1);
-BENCHMARK(StepEndlessFloor)->Arg(1)->Arg(100)->Iterations(2000);
 
 }  // namespace
 
-void Snap(const std::string&) {}
-
-int main(int argc, char** argv) {
+void RegisterTourStops() {
     for (const auto& [name, stop] : TourStop::All()) {
         benchmark::RegisterBenchmark(("DrawTourStop/" + name).c_str(), DrawTourStop, stop)->Iterations(1);
     }
-    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
 }
