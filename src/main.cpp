@@ -22,13 +22,11 @@ void CatchSignals() {
     std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead, and is tried again
 }
 
-// Paintings are large, come and go, and are made on many threads. Left to itself, the allocator would keep
-// the room of every one that it has freed, and keep it once for each thread.
-void KeepMemoryLean() {
+// Paintings are large and are made on many threads. With a heap for each of those, the room that one has
+// freed would be lost to the others.
+void ShareOneHeap() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlock = 256 << 10;  // bytes
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -36,7 +34,7 @@ void KeepMemoryLean() {
 
 int main(int argc, char** argv) try {
     CatchSignals();
-    KeepMemoryLean();
+    ShareOneHeap();
     if (const auto options = ReadCommandLine(argc, argv)) {
         DesktopGame(*options, InstallContent).Run([] { return interrupted.load(); });
     }

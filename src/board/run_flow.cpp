@@ -5,6 +5,7 @@
 #include "board/effects/run_scoped.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
+#include "board/regions.h"
 #include "creatures/hero/hero_card.h"
 #include "engine/input/input.h"
 #include "engine/ports/device.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr float kStartBufferSeconds = 0.15f;
-constexpr int kStagesPerMap = 8;
-constexpr int kLastMap = 4;
 constexpr int kDeveloperGrant = 999'999'999;
 constexpr float kSquatCameraSize = 2.79f;
 constexpr Vec3 kSquatCameraPosition{0, 0.36f, -10};
@@ -111,8 +110,7 @@ Sequence GameManager::StartBuffer() {
 }
 
 void GameManager::InitMap() {
-    const int band =
-        IsEndless() ? Random::Int(0, kLastMap) : std::clamp((level - 1) / kStagesPerMap, 0, kLastMap);
+    const int band = IsEndless() ? Random::Int(0, kLastRegion) : RegionOfStage(level);
     map = Instantiate(maps.at(band), mapPrefabs->Position(), mapPrefabs.Get());
     MusicManager::Music_Map(band);
 }

@@ -2,6 +2,7 @@
 #include "board/cards/cards.h"
 #include "board/game_manager.h"
 #include "board/music_manager.h"
+#include "board/regions.h"
 #include "board/tutorial_texts.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/slider.h"
@@ -14,7 +15,6 @@ namespace {
 // The hero starts on the first cell.
 constexpr Cell kPath[]{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {4, 1}, {4, 2}, {4, 3}};
 
-constexpr int kCastleMap = 4;
 constexpr Vec3 kMapPosition{0, 0, 1};
 constexpr float kSmallestChineseText = 140;
 constexpr float kSmallestEnglishText = 110;
@@ -54,7 +54,7 @@ void GameManager::Tutorial() {
 }
 
 void GameManager::GameStart_Tutorial() {
-    map = Instantiate(maps.at(kCastleMap), kMapPosition);
+    map = Instantiate(maps.at(kTutorialRegion), kMapPosition);
     MusicManager::Music_Map5();
 
     ResetRunState();

@@ -114,7 +114,6 @@ void AdClip::Update() {
 
 void AdClip::Pose() {
     const float seconds = static_cast<float>(steps) * kStepSeconds;
-    rays->rotation = -seconds * kRayDegreesPerSecond;
     for (std::size_t i = 0; i < dancers.size(); ++i) {
         const float place = static_cast<float>(i) - (kDancers.size() - 1) / 2.f;
         const float hop = std::abs(std::sin((seconds * kHopsPerSecond + place / 4) * kPi));
@@ -122,6 +121,7 @@ void AdClip::Pose() {
     }
     if (steps >= kClipSteps) return;
 
+    rays->rotation = -seconds * kRayDegreesPerSecond;
     const float share = static_cast<float>(steps) / kClipSteps;
     progress->fillAmount = share;
     chest->Object().rotation = share * kRattleDegrees * std::sin(seconds * kRattlesPerSecond * 2 * kPi);

@@ -1,6 +1,7 @@
 #include "content/frames/frames.h"
 #include "content/home/hero_looks.h"
 #include "content/kit/widgets.h"
+#include "content/run/run.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/curve.h"
 #include "engine/motion/particles.h"
@@ -54,6 +55,7 @@ SceneObject& BuildHeroPicture(SceneObject& parent, const HeroLook& look) {
 void BuildHeroTranFrame(SceneObject& root) {
     root.Stretch();
     kit::Shade(root).color = kit::kInk;
+    AnnounceRegion(root);
     auto& frame = root.Add<HeroTranUI>();
     for (const HeroLook& look : {kWarriorLook, kAssassinLook, kPharmacistLook, kFireLook}) {
         frame.hero.emplace_back(BuildHeroPicture(root, look));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include "engine/ui/upcoming_picture.h"
 
 #include "content/kit/live.h"
 #include "content/kit/number_spacing.h"
@@ -101,6 +102,10 @@ Image& Backdrop(SceneObject& parent, Sprite sprite) {
     Image& image = Picture(parent, sprite, {.size = kTallestScreen});
     image.blocksPointer = true;
     return image;
+}
+
+UpcomingPicture& UpcomingBackdrop(SceneObject& parent, Sprite sprite) {
+    return Group(parent, "Upcoming", {.size = kTallestScreen}).Add<UpcomingPicture>(sprite);
 }
 
 Image& Shade(SceneObject& parent, float darkness) {

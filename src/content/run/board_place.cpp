@@ -1,10 +1,15 @@
 // Where a run is played: the five regions, the tray that the cards lie in, and the swipes over it.
+#include <array>
+
 #include "board/cards/cards.h"
 #include "board/game_manager.h"
+#include "board/regions.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 #include "content/kit/widgets.h"
 #include "content/run/run.h"
 #include "engine/input/swipe_gesture.h"
+#include "engine/ui/upcoming_picture.h"
 
 namespace {
 
@@ -16,10 +21,17 @@ Vec2 OnScreen(Vec2 world) {
     return (world - Vec2(kit::kCameraPosition)) * kit::kPixelsPerUnit;
 }
 
-Template Region(const std::string& name) {
-    return {name, [name](SceneObject& root) {
-                kit::Backdrop(kit::Canvas(root, layer::kBackdrop), "scenery/run_" + name).blocksPointer =
-                    false;
+Sprite RegionScenery(int region) {
+    constexpr std::array<const char*, kLastRegion + 1> kSceneries{"scenery/run_shore", "scenery/run_forest",
+                                                                  "scenery/run_swamp", "scenery/run_walls",
+                                                                  "scenery/run_castle"};
+    return kSceneries.at(region);
+}
+
+Template RegionMap(int region) {
+    const Sprite scenery = RegionScenery(region);
+    return {std::string(scenery.Name()), [scenery](SceneObject& root) {
+                kit::Backdrop(kit::Canvas(root, layer::kBackdrop), scenery).blocksPointer = false;
             }};
 }
 
@@ -55,9 +67,22 @@ float BoardLift() {
     return OnScreen((Cards::GridToWorld(1, 1) + Cards::GridToWorld(kBoardSize, kBoardSize)) / 2.f).y;
 }
 
+// The endless mode draws its region only as it begins.
+void AnnounceRegion(SceneObject& cover) {
+    const Ref<UpcomingPicture> upcoming = kit::UpcomingBackdrop(cover, {});
+    kit::WhileShown(cover, [upcoming] {
+        const GameManager& game = *GameManager::instance;
+        const int region =
+            game.level == GameManager::kTutorialLevel ? kTutorialRegion : RegionOfStage(game.level);
+        upcoming->sprite = game.IsEndless() ? Sprite() : RegionScenery(region);
+    });
+}
+
 void BuildBoardPlace(const HomeScene& scene) {
     GameManager& game = scene.game;
-    game.maps = {Region("shore"), Region("forest"), Region("swamp"), Region("walls"), Region("castle")};
+    for (int region = 0; region <= kLastRegion; ++region) {
+        game.maps.push_back(RegionMap(region));
+    }
 
     SceneObject& board = scene.root.AddChild("Board");
     game.mapPrefabs = board.AddChild("mapPrefabs");

@@ -9,6 +9,8 @@ void Build(SceneObject& root) {
     SceneObject& canvas = kit::Canvas(root, layer::kInterface);
     kit::Shade(canvas).color = kit::kInk;
 
+    kit::UpcomingBackdrop(canvas, "scenery/title");
+
     SceneObject& logo = kit::Screen(canvas, "Logo");
     kit::Picture(logo, "logo/emblem", {.size = Vec2(256)});
 

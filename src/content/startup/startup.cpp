@@ -53,6 +53,7 @@ void BuildOpeningLogo(const HomeScene& scene) {
     SceneObject& cover = kit::Hidden(kit::Screen(scene.covers, "Logo_Open"));
     kit::Shade(cover, 0);
     TitleScenery(cover);
+    kit::UpcomingBackdrop(cover, "scenery/backstory");
     auto& logo = cover.Add<OpenLogo>();
     logo.eng = kit::Hidden(kit::Picture(cover, kEnglishLogo, kLogoPlace)).Object();
     logo.chi = kit::Hidden(kit::Picture(cover, kChineseLogo, kLogoPlace)).Object();

@@ -10,6 +10,5 @@ public:
 
     void Draw(const DrawContext& context) const override;
 
-private:
     Sprite sprite;
 };

@@ -83,7 +83,9 @@ PaintingCache::Choice PaintingCache::Choose(const Motif& motif) {
 
 void PaintingCache::PaintAhead(const Motif& motif) {
     const Vec2 scale = RestingScale(motif);
-    if (!still && IsSlow(motif, scale) && !Nearest(motif.key, scale, 1, 1)) OrderInBackground(motif, scale);
+    if (still || !motif.paintsOnAnyThread || Nearest(motif.key, scale, kLargeFineness.least, kMostFineness))
+        return;
+    OrderInBackground(motif, scale);
 }
 
 void PaintingCache::PaintChosen() {

@@ -22,7 +22,7 @@ public:
     // In a still frame every motif counts as resting, and nothing is left for later.
     void BeginFrame(bool isStill);
     Choice Choose(const Motif& motif);
-    // For a motif that will be seen soon. It is painted in the background, if that is worth while.
+    // For a motif that will be seen soon. A picture is painted in the background meanwhile.
     void PaintAhead(const Motif& motif);
     void PaintChosen();
     // The tint's alpha is left to whoever lays the raster on.

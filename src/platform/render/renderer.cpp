@@ -28,6 +28,15 @@ bool IsUprightFill(const DrawItem& item) {
     return std::holds_alternative<FillShape>(item.shape) && IsAxisAligned(Straightened(item.toScreen));
 }
 
+// The item beneath which nothing is seen, such as a transition's cover; else the first.
+const DrawItem* FirstSeen(const DrawList& list, const Box& screen) {
+    const auto cover = std::find_if(list.rbegin(), list.rend(), [&](const DrawItem& item) {
+        return item.color.a >= 1 && IsUprightFill(item) &&
+               item.toScreen.Apply(item.box).Intersection(item.clip).Intersection(screen) == screen;
+    });
+    return cover == list.rend() ? list.data() : &*cover;
+}
+
 }  // namespace
 
 // An item of the frame with the painting chosen for it. An upright fill needs none.
@@ -69,6 +78,7 @@ std::vector<PixelBox> Renderer::Compose(DrawList list, Pixel size, bool isStill)
 std::vector<Renderer::Piece> Renderer::ChoosePieces(const DrawList& list, const Box& screen) {
     std::vector<Piece> pieces;
     pieces.reserve(list.size());
+    const DrawItem* firstSeen = FirstSeen(list, screen);
     for (const DrawItem& item : list) {
         const Box clip = item.clip.Intersection(screen);
         if (IsUprightFill(item)) {
@@ -78,7 +88,7 @@ std::vector<Renderer::Piece> Renderer::ChoosePieces(const DrawList& list, const 
         }
         const auto motif = std::visit([&](const auto& shape) { return MotifOf(item, shape); }, item.shape);
         if (!motif || !HasArea(motif->toScreen)) continue;
-        if (clip.IsEmpty()) {
+        if (clip.IsEmpty() || &item < firstSeen) {
             paintings.PaintAhead(*motif);
         } else {
             pieces.push_back(

@@ -17,6 +17,7 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr Pixel kReferenceSize{540, 960};
+constexpr Pixel kProportions{9, 16};
 constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
 constexpr SDL_Color kBarColor{0x17, 0x11, 0x22, 0xff};
 
@@ -53,8 +54,9 @@ public:
 Pixel SizeForDisplay() {
     SDL_Rect display{};
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kReferenceSize;
-    const Vec2 room = Vec2(display.w, display.h) * kShareOfDisplay / Vec2(kReferenceSize);
-    return glm::max(Rounded(Vec2(kReferenceSize) * std::min(room.x, room.y)), kSmallestWindow);
+    // In exact proportion, or a bar of one pixel would be left at the side.
+    const Pixel room = Pixel(Vec2(display.w, display.h) * kShareOfDisplay) / kProportions;
+    return glm::max(kProportions * std::min(room.x, room.y), kSmallestWindow);
 }
 
 Surface ViewOf(const Raster& raster) {

@@ -57,6 +57,7 @@ MirroredWindow::MirroredWindow(Pixel size, const std::function<void(Game&)>& pre
     AwaitFirstPicture();
     stepDue = WallClock::now();
     firstPicture = stepDue - launch;
+    firstPictureCpu = CpuSeconds(process);
 }
 
 MirroredWindow::~MirroredWindow() {

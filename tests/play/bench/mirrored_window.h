@@ -20,6 +20,7 @@ public:
     Game& Leader() { return *leader; }
 
     double SecondsToFirstPicture() const { return firstPicture.count(); }
+    double CpuSecondsToFirstPicture() const { return firstPictureCpu; }
     // Leaves the game alone for a while, and tells how much of one core it took, in percent.
     double CpuWhileWaiting();
     double ResidentMebibytes() const { return Mebibytes("VmRSS:"); }
@@ -37,5 +38,6 @@ private:
     std::optional<Game> leader;
     pid_t process = 0;
     std::chrono::duration<double> firstPicture{};
+    double firstPictureCpu = 0;
     WallClock::time_point stepDue;
 };

@@ -63,6 +63,7 @@ void WindowVisit(benchmark::State& state) {
         }
     }
     state.counters["first_picture_s"] = window.SecondsToFirstPicture();
+    state.counters["first_picture_cpu_s"] = window.CpuSecondsToFirstPicture();
     state.counters["run_cpu_%"] = inRun;
     state.counters["peak_MiB"] = window.PeakMebibytes();
 }
@@ -90,8 +91,8 @@ void WindowOver100Runs(benchmark::State& state) {
     state.counters["after_MiB"] = window.ResidentMebibytes();
 }
 
-// The second size is the one that the window opens at on a display of 1080 lines.
-BENCHMARK(WindowVisit)->Args({540, 960})->Args({547, 972})->Args({1080, 1920})->Iterations(1);
+// The sizes that the window opens at on displays of 1080 and 1440 lines, and about that on one of 2160.
+BENCHMARK(WindowVisit)->Args({540, 960})->Args({729, 1296})->Args({1080, 1920})->Iterations(1);
 BENCHMARK(WindowOver100Runs)->Iterations(1);
 
 }  // namespace
