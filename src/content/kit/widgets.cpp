@@ -104,8 +104,8 @@ Image& Backdrop(SceneObject& parent, Sprite sprite) {
     return image;
 }
 
-UpcomingPicture& UpcomingBackdrop(SceneObject& parent, Sprite sprite) {
-    return Group(parent, "Upcoming", {.size = kTallestScreen}).Add<UpcomingPicture>(sprite);
+SceneObject& UpcomingBackdrop(SceneObject& parent, Sprite sprite) {
+    return Group(parent, "Upcoming", {.size = kTallestScreen}).Add<UpcomingPicture>(sprite).Object();
 }
 
 Image& Shade(SceneObject& parent, float darkness) {

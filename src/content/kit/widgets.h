@@ -18,8 +18,6 @@ struct Key {
     std::string_view name;
 };
 
-class UpcomingPicture;
-
 namespace kit {
 
 // What a label says: a row of the text table, a literal in three languages, or a text as it stands.
@@ -55,7 +53,7 @@ Image& LeadingIcon(Text& label, Sprite icon, float size);
 // A full-screen picture of 540 by 1260, which takes all input.
 Image& Backdrop(SceneObject& parent, Sprite sprite);
 // Has a backdrop that will be needed next painted for as long as the parent is shown.
-UpcomingPicture& UpcomingBackdrop(SceneObject& parent, Sprite sprite);
+SceneObject& UpcomingBackdrop(SceneObject& parent, Sprite sprite);
 // Dims what lies beneath the parent and takes all input.
 Image& Shade(SceneObject& parent, float darkness = 0.72f);
 

@@ -135,7 +135,9 @@ void BuildStageWon(const HomeScene& scene) {
 // It lies over the last stage's result, which its button uncovers.
 void BuildFinal(const HomeScene& scene) {
     SceneObject& screen = Panel(scene, "finalUI");
-    kit::Backdrop(screen, "scenery/victory");
+    const Sprite scenery = kit::Backdrop(screen, "scenery/victory").sprite;
+    kit::ShowWhile(kit::UpcomingBackdrop(scene.gamingUI, scenery),
+                   [] { return GameManager::instance->level == GameManager::kLastLevel; });
     kit::Label(screen, kVictory, {{0, 330}, {490, 70}}, {.size = 44, .color = kit::kPaleGold});
 
     SceneObject& panel =

@@ -9,7 +9,6 @@
 #include "content/kit/widgets.h"
 #include "content/run/run.h"
 #include "engine/input/swipe_gesture.h"
-#include "engine/ui/upcoming_picture.h"
 
 namespace {
 
@@ -26,6 +25,13 @@ Sprite RegionScenery(int region) {
                                                                   "scenery/run_swamp", "scenery/run_walls",
                                                                   "scenery/run_castle"};
     return kSceneries.at(region);
+}
+
+// The endless mode draws its region only as it begins.
+bool MayPlayIn(int region) {
+    const GameManager& game = *GameManager::instance;
+    if (game.level == GameManager::kTutorialLevel) return region == kTutorialRegion;
+    return game.IsEndless() || region == RegionOfStage(game.level);
 }
 
 Template RegionMap(int region) {
@@ -67,15 +73,11 @@ float BoardLift() {
     return OnScreen((Cards::GridToWorld(1, 1) + Cards::GridToWorld(kBoardSize, kBoardSize)) / 2.f).y;
 }
 
-// The endless mode draws its region only as it begins.
 void AnnounceRegion(SceneObject& cover) {
-    const Ref<UpcomingPicture> upcoming = kit::UpcomingBackdrop(cover, {});
-    kit::WhileShown(cover, [upcoming] {
-        const GameManager& game = *GameManager::instance;
-        const int region =
-            game.level == GameManager::kTutorialLevel ? kTutorialRegion : RegionOfStage(game.level);
-        upcoming->sprite = game.IsEndless() ? Sprite() : RegionScenery(region);
-    });
+    for (int region = 0; region <= kLastRegion; ++region) {
+        kit::ShowWhile(kit::UpcomingBackdrop(cover, RegionScenery(region)),
+                       [region] { return MayPlayIn(region); });
+    }
 }
 
 void BuildBoardPlace(const HomeScene& scene) {

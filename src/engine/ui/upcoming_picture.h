@@ -10,5 +10,6 @@ public:
 
     void Draw(const DrawContext& context) const override;
 
+private:
     Sprite sprite;
 };
