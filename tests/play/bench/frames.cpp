@@ -19,6 +19,8 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr int kBossStage = 40;
 constexpr auto kStepTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
+// Without any rest between frames, a scheduler takes the core away in the middle of one.
+constexpr std::chrono::microseconds kBreather{100};
 constexpr double kLongFrame = 33;  // milliseconds
 
 // Draws after every step, as the window does, with nothing painted beforehand.
@@ -51,7 +53,8 @@ private:
         renderer.Draw(game.world->Draw(), game.device.screen);
         milliseconds.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
         // Painting in the background gets the time that it has in the window.
-        if (renderer.Paintings().IsPaintingAhead()) std::this_thread::sleep_until(begin + kStepTime);
+        const bool paintsAhead = renderer.Paintings().IsPaintingAhead();
+        std::this_thread::sleep_until(paintsAhead ? begin + kStepTime : WallClock::now() + kBreather);
     }
 
     Game& game;
