@@ -3,6 +3,8 @@
 
 #include "creatures/hero/hero_card.h"
 
+constexpr int kTurnsAhead = 2;
+
 // To be called after every step. The hero cannot die.
 inline void KeepHeroMighty() {
     constexpr int kPlentyOfHealth = 9999;

@@ -123,7 +123,7 @@ void DrawPlayedRun(benchmark::State& state) {
     };
     for ([[maybe_unused]] auto pass : state) {
         StartRun(game, {.level = static_cast<int>(state.range()), .goal = kFloors});
-        campaign::PlayRun(game, kFloors + 1);
+        campaign::PlayRun(game, kTurnsAhead, kFloors + 1);
     }
     timer.Report(state);
 }

@@ -39,7 +39,8 @@ void StepEndlessRun(benchmark::State& state) {
         KeepHeroMighty();
     };
     for ([[maybe_unused]] auto pass : state) {
-        if (campaign::PlayRun(run, kLateFloor + kFloorsTimed).floor < kLateFloor + kFloorsTimed) {
+        if (campaign::PlayRun(run, kTurnsAhead, kLateFloor + kFloorsTimed).floor <
+            kLateFloor + kFloorsTimed) {
             return state.SkipWithError("the run ended early");
         }
     }
@@ -61,7 +62,7 @@ void GrowthOver100Runs(benchmark::State& state) {
     const auto play = [&](std::size_t runs) {
         for (std::size_t run = 0; run < runs; ++run) {
             StartRun(game, {.level = kStages[run % kStages.size()]});
-            campaign::PlayRun(game, GameManager::kEndlessGoal);
+            campaign::PlayRun(game, kTurnsAhead, GameManager::kEndlessGoal);
             game.audio.effects.clear();
         }
         game.Wait(5);
