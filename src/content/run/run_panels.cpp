@@ -11,7 +11,7 @@ namespace {
 
 constexpr Tr kPaused{"暂停", "暫停", "Paused"};
 constexpr Tr kMusic{"音乐", "音樂", "Music"};
-constexpr Tr kSounds{"音效", "音效", "Sounds"};
+constexpr Tr kSound{"音效", "音效", "Sound"};
 constexpr Tr kResume{"继续游戏", "繼續遊戲", "Resume"};
 constexpr Tr kRestart{"重新开始", "重新開始", "Restart"};
 constexpr Tr kHome{"返回主页", "返回主頁", "Home"};
@@ -19,15 +19,20 @@ constexpr Tr kForfeit{"重新开始或返回主页会失去本局的金币。", 
                       "Restart and Home forfeit this run's coins."};
 constexpr Tr kHint{"长按卡牌或技能可查看说明。", "長按卡牌或技能可查看說明。",
                    "Hold a card or a skill to read what it does."};
+constexpr Tr kUndescribed{"见过它的人都没能留下记载。", "見過牠的人都沒能留下記載。",
+                          "Nobody who has met this one came back to describe it."};
 constexpr Tr kGotIt{"知道了", "知道了", "Got it"};
 
 constexpr kit::TextLook kSmallPrint{.size = 16, .color = kit::kSteel};
+constexpr kit::TextLook kHandwriting{.size = 21, .color = kit::kInk, .wraps = true, .outlined = false};
 
 // The button's icon is crossed out while the switch is off.
 void MakeSwitch(Button& button, int MusicManager::*state, void (MusicManager::*toggle)()) {
-    SceneObject& icon = *button.face->Children().front();
+    SceneObject& icon = button.face->FindAll<Image>(true).back()->Object();
     SceneObject& sign = kit::Picture(icon, "icons/off", {.size = icon.size * 1.15f}).Object();
-    kit::ShowWhile(sign, [state] { return *MusicManager::instance.*state == MusicManager::kOff; });
+    const auto isOff = [state] { return *MusicManager::instance.*state == MusicManager::kOff; };
+    kit::ShowWhile(sign, isOff);
+    kit::GreyWhile(button, isOff);
     button.onClick.Add([toggle] { (*MusicManager::instance.*toggle)(); });
 }
 
@@ -38,7 +43,7 @@ void BuildSettings(SceneObject& root, UIManager& ui) {
     kit::ButtonRow switches = dialog.ButtonRow();
     MakeSwitch(switches.Add("MusicSwitch", kMusic, kit::Neutral, "icons/music"), &MusicManager::musicState,
                &MusicManager::ChangeMusicState);
-    MakeSwitch(switches.Add("SoundSwitch", kSounds, kit::Neutral, "icons/sound"), &MusicManager::effectState,
+    MakeSwitch(switches.Add("SoundSwitch", kSound, kit::Neutral, "icons/sound"), &MusicManager::effectState,
                &MusicManager::ChangeEffectState);
 
     kit::ButtonRow ways = dialog.ButtonRow();
@@ -60,8 +65,11 @@ void BuildCardInformation(SceneObject& root) {
 
     SceneObject& row = dialog.Row(170);
     SceneObject& page = kit::Plate(row, kit::Surface::Parchment, {.size = row.size}).Object();
-    panel.cardMessageText = kit::Label(page, {}, {.size = row.size - Vec2(48, 32)},
-                                       {.size = 21, .color = kit::kInk, .wraps = true, .outlined = false});
+    const kit::Place writing{.size = row.size - Vec2(48, 32)};
+    panel.cardMessageText = kit::Label(page, {}, writing, kHandwriting);
+    // The card table has no words for a creature or two, and an empty page would look broken.
+    kit::ShowWhile(kit::Label(page, kUndescribed, writing, kHandwriting).Object(),
+                   [message = panel.cardMessageText] { return message->GetText().empty(); });
     dialog.ButtonRow()
         .Add("Close", kGotIt, kit::Primary)
         .onClick.Add(Bind(panel, &ShowCardMessage::ClosePanel));

@@ -32,14 +32,18 @@ TOUR_STOP(run_regions) {
 TOUR_STOP(run_panels) {
     LogIn(game);
     StartRun(game);
-    LayBoard(game, {"e p . 1037", "w H > C", "s . c b", "1004 T f S"});
+    LayBoard(game, {"e p . 1037", "w H > C", "s . c b", "1022 T f S"});
     game.Wait(1);
 
-    game.Press(CellPoint({4, 3}));
-    game.Wait(1.3f);
-    game.Release();
-    Snap("run_card_information");
-    game.Tap("showCardMessagePanel/Dialog/Panel/Buttons/Close");
+    const auto read = [&game](Cell cell, const char* picture) {
+        game.Press(CellPoint(cell));
+        game.Wait(1.3f);
+        game.Release();
+        Snap(picture);
+        game.Tap("showCardMessagePanel/Dialog/Panel/Buttons/Close");
+    };
+    read({4, 3}, "run_card_information");
+    read({1, 4}, "run_card_undescribed");
 
     game.Tap("PauseButton");
     game.Wait(0.4f);

@@ -41,6 +41,7 @@ TOUR_STOP(startup) {
     game.Wait(0.6f);
     Snap("startup_logo");
     ReachTitle(game);
+    game.Wait(1);
     Snap("startup_title");
     game.Tap("EnterButton");
     game.Wait(2);
