@@ -13,6 +13,7 @@ readonly PLAY_PACKAGES=(
 )
 readonly TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 readonly CI_PACKAGES=(clang-format mold sox libsox-fmt-base xvfb xauth xdotool)
+readonly LINT_PACKAGES=(clang-tidy)
 
 is_installed() {
     local choices

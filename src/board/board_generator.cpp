@@ -31,14 +31,14 @@ int GameManager::Draw(int lowest, int highest) {
     return rNum = Random::Int(lowest, highest);
 }
 
-Cards& GameManager::InsCards(Vec2 insPos, Ref<SceneObject> parent) {
+Cards& GameManager::InsCards(Vec2 insPos, const Ref<SceneObject>& parent) {
     while (true) {
         if (Cards* card = DrawCard(insPos, parent)) return *card;
     }
 }
 
 // Null when the category that was drawn is full.
-Cards* GameManager::DrawCard(Vec2 insPos, Ref<SceneObject> parent) {
+Cards* GameManager::DrawCard(Vec2 insPos, const Ref<SceneObject>& parent) {
     Draw(1, probability_Blank);
     noEnemyCD = enemyCards.empty() ? noEnemyCD + 1 : 0;
     if (noEnemyCD > kDrawsWithoutEnemy) rNum = 1;
@@ -64,12 +64,12 @@ Cards* GameManager::DrawCard(Vec2 insPos, Ref<SceneObject> parent) {
     return Count(blankCards) < kMaxBlanks ? &InsBlankCards(insPos, parent) : nullptr;
 }
 
-Cards& GameManager::InsPotionCards(Vec2 insPos, Ref<SceneObject> parent) {
+Cards& GameManager::InsPotionCards(Vec2 insPos, const Ref<SceneObject>& parent) {
     if (Draw(0, 2) == 2 && Count(poisonCards) < kMaxPoisons) return InsPoisonCards(insPos, parent);
     return InsBloodCards(insPos, parent);
 }
 
-Cards& GameManager::InsObstaclenCards(Vec2 insPos, Ref<SceneObject> parent) {
+Cards& GameManager::InsObstaclenCards(Vec2 insPos, const Ref<SceneObject>& parent) {
     enum Kind { Spikes, Flamethrower, Rock, Bomb };
     const int kind = Draw(Spikes, Bomb);
     if (kind == Flamethrower) return InsFlamethrowerCards(insPos, parent);
@@ -78,7 +78,7 @@ Cards& GameManager::InsObstaclenCards(Vec2 insPos, Ref<SceneObject> parent) {
     return InsStabsCards(insPos, parent);
 }
 
-Cards& GameManager::InsBuildingCards(Vec2 insPos, Ref<SceneObject> parent) {
+Cards& GameManager::InsBuildingCards(Vec2 insPos, const Ref<SceneObject>& parent) {
     enum Kind { Fate, Shop, Transfer, Chest };
     const int kind = Draw(Fate, Chest);
     if (kind == Fate && Count(fateCards) < kMaxFates) return InsFateCards(insPos, parent);

@@ -33,6 +33,7 @@ void Shuffle(std::vector<T>& deck) {
 
 std::vector<Cards*> GameManager::GetAllCards() {
     std::vector<Cards*> cards;
+    cards.reserve(kAllCells.size());
     for (const Cell cell : kAllCells) {
         cards.push_back(Cards::FindCard(cell));
     }
@@ -62,6 +63,7 @@ std::vector<FlamethrowerCards*> GameManager::GetAllFlamethrower() {
 std::vector<Cards*> GameManager::RandomSortList(std::vector<Cards*> allCards) {
     std::erase(allCards, nullptr);
     std::vector<Vec3> places;
+    places.reserve(allCards.size());
     for (const Cards* card : allCards) {
         places.push_back(card->Position());
     }

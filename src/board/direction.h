@@ -43,8 +43,9 @@ constexpr Cell Offset(Direction direction) {
 
 // Column by column, the order in which the board is read and filled.
 constexpr auto kAllCells = [] {
-    std::array<Cell, kBoardSize * kBoardSize> cells;
-    for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
+    constexpr int kCount = kBoardSize * kBoardSize;
+    std::array<Cell, kCount> cells;
+    for (int i = 0; i < kCount; ++i) {
         cells[i] = {i / kBoardSize + 1, i % kBoardSize + 1};
     }
     return cells;

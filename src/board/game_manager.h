@@ -117,10 +117,10 @@ public:
     static inline const GuardedInt probability_Building = probability_Obstacle + 10;
     static inline const GuardedInt probability_Blank = probability_Building + 15;
 
-    Cards& InsCards(Vec2 insPos, Ref<SceneObject> parent);
-    Cards& InsPotionCards(Vec2 insPos, Ref<SceneObject> parent);
-    Cards& InsObstaclenCards(Vec2 insPos, Ref<SceneObject> parent);
-    Cards& InsBuildingCards(Vec2 insPos, Ref<SceneObject> parent);
+    Cards& InsCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    Cards& InsPotionCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    Cards& InsObstaclenCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    Cards& InsBuildingCards(Vec2 insPos, const Ref<SceneObject>& parent);
 
     int noEnemyCD = 0;  // draws in a row without an enemy on the board
     int rNum = 0;       // the last draw
@@ -129,23 +129,23 @@ public:
 
     // Any enemy, from its own template: a boss, a chest's monster, what another enemy leaves or summons.
     EnemyCards& SpawnEnemy(const Template& enemy, Vec2 insPos);
-    EnemyCards& InsEnemyCards(Vec2 insPos, Ref<SceneObject> parent);
-    ArmsCards& InsArmsCards(Vec2 insPos, Ref<SceneObject> parent);
-    BloodCards& InsBloodCards(Vec2 insPos, Ref<SceneObject> parent);
-    PoisonCards& InsPoisonCards(Vec2 insPos, Ref<SceneObject> parent);
-    StabsCards& InsStabsCards(Vec2 insPos, Ref<SceneObject> parent);
-    FlamethrowerCards& InsFlamethrowerCards(Vec2 insPos, Ref<SceneObject> parent);
-    RockCards& InsRockCards(Vec2 insPos, Ref<SceneObject> parent);
-    BoomCard& InsBoomCards(Vec2 insPos, Ref<SceneObject> parent);
-    FateCards& InsFateCards(Vec2 insPos, Ref<SceneObject> parent);
-    BusinessCards& InsBusinessCards(Vec2 insPos, Ref<SceneObject> parent);
-    RollCards& InsRollCards(Vec2 insPos, Ref<SceneObject> parent);
-    BoxCards& InsBoxCards(Vec2 insPos, Ref<SceneObject> parent);
-    CasinoCards& InsCasinoCards(Vec2 insPos, Ref<SceneObject> parent);
-    CaveCards& InsCaveCards(Vec2 insPos, Ref<SceneObject> parent);
-    BlankCards& InsBlankCards(Vec2 insPos, Ref<SceneObject> parent);
-    CoinCards& InsCoinCards(Vec2 insPos, Ref<SceneObject> parent);
-    StairsCards& InsStairCards(Vec2 insPos, Ref<SceneObject> parent);
+    EnemyCards& InsEnemyCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    ArmsCards& InsArmsCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    BloodCards& InsBloodCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    PoisonCards& InsPoisonCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    StabsCards& InsStabsCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    FlamethrowerCards& InsFlamethrowerCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    RockCards& InsRockCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    BoomCard& InsBoomCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    FateCards& InsFateCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    BusinessCards& InsBusinessCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    RollCards& InsRollCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    BoxCards& InsBoxCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    CasinoCards& InsCasinoCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    CaveCards& InsCaveCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    BlankCards& InsBlankCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    CoinCards& InsCoinCards(Vec2 insPos, const Ref<SceneObject>& parent);
+    StairsCards& InsStairCards(Vec2 insPos, const Ref<SceneObject>& parent);
     void CardsClear();
 
     Registry<EnemyCards> enemyCards;
@@ -248,7 +248,7 @@ public:
     void Tutorial();
     void GameStart_Tutorial();
     void ActiveNextTutorialPrefab();
-    Cards& InsBlankCards_Tutorial(Vec2 insPos, Ref<SceneObject> parent);
+    Cards& InsBlankCards_Tutorial(Vec2 insPos, const Ref<SceneObject>& parent);
     // Shows text `tutorialNum`; the second also moves on to the next.
     void ShowTutorialText();
     void AdvanceTutorialText();
@@ -402,7 +402,7 @@ private:
     void Swipe(Direction direction);
     void Cast(void (HeroCard::*skill)());
 
-    Cards* DrawCard(Vec2 insPos, Ref<SceneObject> parent);
+    Cards* DrawCard(Vec2 insPos, const Ref<SceneObject>& parent);
     int Draw(int lowest, int highest);
 
     bool Decide(Outcome ending);

@@ -87,7 +87,7 @@ void GameManager::ActiveNextTutorialPrefab() {
     tutorialShadow->SetPosition(card.Position());
 }
 
-Cards& GameManager::InsBlankCards_Tutorial(Vec2 insPos, Ref<SceneObject> parent) {
+Cards& GameManager::InsBlankCards_Tutorial(Vec2 insPos, const Ref<SceneObject>& parent) {
     Cards& blank = Instantiate(blankCard_Tutorial, {insPos, 0}, parent.Get()).Get<Cards>();
     SetPressable(blank, false);
     return blank;

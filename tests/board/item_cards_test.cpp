@@ -131,7 +131,7 @@ TEST(AnyCard, HitSeveralTimesInOneStepLeavesOneBlankOrStays) {
     RunFixture run;
     const auto batter = [&run](std::string_view token) {
         run.Lay({token, "", "", "H"});
-        const Ref<Cards> card = run.At(1, 1);
+        Ref<Cards> card = run.At(1, 1);
         card->BeHit_Boom(9);
         card->BeHit_Other(9);
         card->BeHit_Attack(9);

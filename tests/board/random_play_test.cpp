@@ -44,7 +44,7 @@ TEST(RandomPlay, TheBoardIsWholeWheneverItIsOpenAndAlwaysOpensAgain) {
     for (const RunOptions& options : runs) {
         // With --gtest_shuffle and --gtest_repeat, every round plays other games.
         const int shuffled = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
-        const auto seed = static_cast<std::uint64_t>(shuffled * 100 + options.level);
+        const auto seed = static_cast<std::uint64_t>(shuffled) * 100 + options.level;
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RunFixture run(options, {.seed = seed});
         SeededRandom dice(seed);

@@ -188,7 +188,7 @@ TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheWholePicture) {
 
 TEST_F(RendererTest, ForgetsPaintingsBeyondItsBudget) {
     for (int side = 400; side < 440; ++side) {
-        renderer.DrawStill({Item(SpriteShape{"framed", Vec2(4)}, Vec2(32), Vec2(side))}, kSize);
+        renderer.DrawStill({Item(SpriteShape{"framed", Vec2(4)}, Vec2(32), Vec2(side, side))}, kSize);
     }
     EXPECT_LT(renderer.Paintings().Bytes(), 9u << 20);
 }

@@ -87,7 +87,7 @@ private:
         const std::lock_guard lock(mutex);
         std::deque<Reply>& waiting = replies[path];
         if (waiting.empty()) return {404};
-        const Reply reply = waiting.front();
+        Reply reply = waiting.front();
         if (waiting.size() > 1) waiting.pop_front();
         return reply;
     }

@@ -82,6 +82,7 @@ const Pool kPools[] = {
 
 std::vector<Template> TemplatesOf(const std::vector<int>& cardIds) {
     std::vector<Template> templates;
+    templates.reserve(cardIds.size());
     for (const int id : cardIds) {
         templates.push_back(EnemyTemplate(id));
     }

@@ -189,7 +189,7 @@ void AddMastery(SceneObject& panel, BasicManager& basic, Mastery mastery) {
     constexpr std::array kIcons{"masteries/melee", "masteries/ranged", "masteries/potion", "masteries/hp"};
     constexpr Place kPrice{{-68, 31}, {120, 46}, kBottomRight};
     const int index = static_cast<int>(mastery);
-    const Vec2 corner = Vec2(index % 2 - 0.5f, index / 2) * kMasteryPitch;
+    const Vec2 corner = (Vec2(index % 2, index / 2) - Vec2(0.5f, 0)) * kMasteryPitch;
     SceneObject& tile =
         Plate(panel, Surface::Row, FromTop(kMasteriesTop + corner.y, kMasterySize, corner.x)).Object();
 

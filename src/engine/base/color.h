@@ -11,7 +11,8 @@ struct Color {
 
     // From 0xRRGGBB.
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
-        return {(rgb >> 16 & 0xff) / 255.f, (rgb >> 8 & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
+        const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
+        return {channel(16), channel(8), channel(0), alpha};
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -104,7 +104,8 @@ private:
 // In ems. The gap between lines is not needed above the first and below the last.
 Vec2 SizeOf(const std::vector<Line>& lines, float lineHeight) {
     if (lines.empty()) return Vec2(0);
-    return {std::ranges::max(lines, {}, &Line::width).width, 1 + lineHeight * (lines.size() - 1.f)};
+    const auto linesBelowFirst = static_cast<float>(lines.size() - 1);
+    return {std::ranges::max(lines, {}, &Line::width).width, 1 + lineHeight * linesBelowFirst};
 }
 
 void Place(TextLayout& layout, const Paragraphs& text, const std::vector<Line>& lines, const TextStyle& style,

@@ -37,7 +37,7 @@ void AdmobManager::RequestRewardAd() {
     CurrentPorts().ads.Load(adUnitId, OnMainThread(this, &AdmobManager::HandleAdLoaded));
 }
 
-void AdmobManager::HandleAdLoaded(std::shared_ptr<RewardedAd> ad, std::string error) {
+void AdmobManager::HandleAdLoaded(std::shared_ptr<RewardedAd> ad, const std::string& error) {
     isAdLoading = false;
     if (!ad) {
         StartSequence(RetryLoad(kRetrySeconds));
@@ -92,7 +92,7 @@ void AdmobManager::ShowRewardAd(AdReason newReason, Callback callback) {
     rewardedAd->Show(OnMainThread(this, &AdmobManager::HandleReward));
 }
 
-void AdmobManager::HandleReward(double amount, std::string type) {
+void AdmobManager::HandleReward(double amount, const std::string& type) {
     Log::Info(fmt::format("用户观看广告完成，获得奖励：{0} {1}", amount, type));
     StopAdTimeout();
     OnAdCompleted(true);
@@ -103,7 +103,7 @@ void AdmobManager::HandleAdClosed() {
     EndShowAndReload();
 }
 
-void AdmobManager::HandleAdFailed(std::string error) {
+void AdmobManager::HandleAdFailed(const std::string& error) {
     Log::Error("广告展示失败：" + error);
     EndShowAndReload();
 }

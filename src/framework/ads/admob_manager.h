@@ -45,13 +45,13 @@ protected:
 private:
     void HandleInitialized();
     void RequestRewardAd();
-    void HandleAdLoaded(std::shared_ptr<RewardedAd> ad, std::string error);
+    void HandleAdLoaded(std::shared_ptr<RewardedAd> ad, const std::string& error);
     Sequence RetryLoad(float delay);
     void RegisterAdEvents();
 
-    void HandleReward(double amount, std::string type);
+    void HandleReward(double amount, const std::string& type);
     void HandleAdClosed();
-    void HandleAdFailed(std::string error);
+    void HandleAdFailed(const std::string& error);
     void HandleAdClicked();
     void HandleAdImpressionRecorded();
     void EndShowAndReload();

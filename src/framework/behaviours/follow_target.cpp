@@ -53,13 +53,13 @@ void FollowTarget::OnHander(NoticeEnum, const NoticeArgs& objects) {
     CurrentFollow().playerTransform = objects.Get<Ref<SceneObject>>(0);
 }
 
-void FollowTarget::GlobalSetTarget(Ref<SceneObject> pt) {
+void FollowTarget::GlobalSetTarget(const Ref<SceneObject>& pt) {
     Follow& follow = CurrentFollow();
     follow.playerTransform = pt;
     follow.self->SetTarget(pt);
 }
 
-void FollowTarget::SetTarget(Ref<SceneObject>) {
+void FollowTarget::SetTarget(const Ref<SceneObject>&) {
     Follow& follow = CurrentFollow();
     if (!follow.playerTransform) return;
     follow.cameraPos = Camera::main->Object().Position();

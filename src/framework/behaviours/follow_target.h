@@ -11,12 +11,12 @@ public:
     Ref<Camera> tarcamera;
 
     // Follows `pt`, zoomed in, with the component that was created last.
-    static void GlobalSetTarget(Ref<SceneObject> pt);
+    static void GlobalSetTarget(const Ref<SceneObject>& pt);
     // Puts the camera back as it was.
     static void CancelFollow();
 
     // Begins to follow the target that is set already, whatever the argument.
-    void SetTarget(Ref<SceneObject> pt);
+    void SetTarget(const Ref<SceneObject>& pt);
     // Jumps to the target at once.
     void UpdateToTarget(int dir);
     // A target announced on the bus is followed without zooming.

@@ -17,7 +17,7 @@ void ReplaceLocalFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-void HotUpdateModule::CheckAndDownload(std::function<void()> onfinished) {
+void HotUpdateModule::CheckAndDownload(const std::function<void()>& onfinished) {
     HasNewVersionRes([onfinished](bool newer) {
         if (newer) {
             UpdateRes(onfinished);
@@ -36,7 +36,7 @@ ResVersion HotUpdateModule::GetLocalResVersion() {
     }
 }
 
-void HotUpdateModule::HasNewVersionRes(std::function<void(bool)> onResultGetted) {
+void HotUpdateModule::HasNewVersionRes(const std::function<void(bool)>& onResultGetted) {
     ResServerModule::Instance().GetRemoteResVersion(
         [onResultGetted](const std::optional<ResVersion>& remote) {
             onResultGetted(remote && remote->IsNewerThan(GetLocalResVersion()));
@@ -44,7 +44,7 @@ void HotUpdateModule::HasNewVersionRes(std::function<void(bool)> onResultGetted)
 }
 
 // The bundle comes first, so that an update cut short leaves the old version and is repeated.
-void HotUpdateModule::UpdateRes(std::function<void()> onUpdateDone) {
+void HotUpdateModule::UpdateRes(const std::function<void()>& onUpdateDone) {
     Log::Info("开始更新");
     Log::Info("下载资源");
     ResServerModule::Instance().DownloadBundle([onUpdateDone](const std::string& bytes) {
@@ -53,7 +53,7 @@ void HotUpdateModule::UpdateRes(std::function<void()> onUpdateDone) {
     });
 }
 
-void HotUpdateModule::UpdateVersion(std::function<void()> onUpdateDone) {
+void HotUpdateModule::UpdateVersion(const std::function<void()>& onUpdateDone) {
     ResServerModule::Instance().DownloadResVersion([onUpdateDone](const std::optional<ResVersion>& remote) {
         if (!remote) return;
         ReplaceLocalVersionJson(*remote);

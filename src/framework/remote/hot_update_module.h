@@ -13,14 +13,14 @@ public:
     void Init() override {}
 
     // Calls back once the bundle is known to be current. After a failure it does not call back.
-    void CheckAndDownload(std::function<void()> onfinished);
+    void CheckAndDownload(const std::function<void()>& onfinished);
     // An empty version when the local document is missing or unreadable.
     static ResVersion GetLocalResVersion();
 
 private:
-    static void HasNewVersionRes(std::function<void(bool)> onResultGetted);
-    static void UpdateRes(std::function<void()> onUpdateDone);
-    static void UpdateVersion(std::function<void()> onUpdateDone);
+    static void HasNewVersionRes(const std::function<void(bool)>& onResultGetted);
+    static void UpdateRes(const std::function<void()>& onUpdateDone);
+    static void UpdateVersion(const std::function<void()>& onUpdateDone);
     static void ReplaceLocalVersionJson(const ResVersion& resVersion);
     static void ReplaceLocalBundle(const std::string& bundleBytes);
 };

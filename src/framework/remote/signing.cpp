@@ -35,8 +35,9 @@ std::u32string Units(const std::string& text) {
         if (character < kFirstPairedCharacter) {
             units += character;
         } else {
-            units += kHighSurrogates + (character - kFirstPairedCharacter) / kSurrogatesPerHalf;
-            units += kLowSurrogates + (character - kFirstPairedCharacter) % kSurrogatesPerHalf;
+            const char32_t offset = character - kFirstPairedCharacter;
+            units.push_back(kHighSurrogates + offset / kSurrogatesPerHalf);
+            units.push_back(kLowSurrogates + offset % kSurrogatesPerHalf);
         }
     }
     return units;

@@ -19,8 +19,9 @@ std::optional<std::string> ResourceBundle::Read(const std::string& name) const {
     if (!entry) return std::nullopt;
 
     // Reading to the end trusts no stated size, and has the checksum verified.
+    constexpr std::size_t kChunkBytes = 16 << 10;
     std::string bytes;
-    std::array<char, 16 * 1024> chunk;
+    std::array<char, kChunkBytes> chunk;
     while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
         if (count < 0) return std::nullopt;
         bytes.append(chunk.data(), static_cast<std::size_t>(count));

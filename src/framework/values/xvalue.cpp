@@ -51,6 +51,10 @@ std::optional<T> PlainValueIn(const std::any& object) {
     return std::nullopt;
 }
 
+std::string Formatted(HeldValue auto value, std::string_view format, const std::locale& provider) {
+    return fmt::format(provider, fmt::runtime(fmt::format("{{:{}}}", format)), value);
+}
+
 }  // namespace
 
 template <HeldValue T, HolderLayer Layer>
@@ -118,13 +122,13 @@ std::string Xvalue<T, Layer>::ToString([[maybe_unused]] const std::locale& provi
 
 template <HeldValue T, HolderLayer Layer>
 std::string Xvalue<T, Layer>::ToString(std::string_view format) const requires HeldNumber<T> {
-    return ToString(format, std::locale());
+    return Formatted(Value(), format, std::locale());
 }
 
 template <HeldValue T, HolderLayer Layer>
 std::string Xvalue<T, Layer>::ToString(std::string_view format,
                                        const std::locale& provider) const requires HeldNumber<T> {
-    return fmt::format(provider, fmt::runtime(fmt::format("{{:{}}}", format)), Value());
+    return Formatted(Value(), format, provider);
 }
 
 template <HeldValue T, HolderLayer Layer>

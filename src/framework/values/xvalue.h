@@ -56,8 +56,14 @@ public:
     std::string ToString(std::string_view format) const requires HeldNumber<T>;
     std::string ToString(std::string_view format, const std::locale& provider) const requires HeldNumber<T>;
 
-    Xvalue& operator++() requires HeldNumber<T> { return *this = Increment(*this, 1); }
-    Xvalue& operator--() requires HeldNumber<T> { return *this = Increment(*this, -1); }
+    template <HeldNumber = T>
+    Xvalue& operator++() {
+        return *this = Increment(*this, 1);
+    }
+    template <HeldNumber = T>
+    Xvalue& operator--() {
+        return *this = Increment(*this, -1);
+    }
     Xvalue operator!() const requires std::same_as<T, bool> { return Xvalue(!Value()); }
 
     static constexpr std::string_view kTypeName = std::same_as<T, int>     ? "Xint"

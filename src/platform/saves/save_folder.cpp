@@ -34,7 +34,7 @@ bool Fits(const SaveKey& key, const std::optional<SaveContents>& contents) {
 
 fs::path MakeUnusedFolder(const fs::path& parent) {
     for (int number = 1;; ++number) {
-        const fs::path candidate = parent / fmt::format("damaged-{}", number);
+        fs::path candidate = parent / fmt::format("damaged-{}", number);
         if (!fs::exists(candidate) && fs::create_directory(candidate)) return candidate;
     }
 }

@@ -21,7 +21,7 @@ std::optional<std::string> Attempt(Action action) {
 }
 
 // Where both hold a name, the newer change stays.
-void Overlay(SaveChanges& older, SaveChanges newer) {
+void Overlay(SaveChanges& older, SaveChanges&& newer) {
     for (auto& [name, entry] : newer) {
         older[name] = std::move(entry);
     }
