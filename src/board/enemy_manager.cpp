@@ -37,7 +37,7 @@ int EndlessReach(int floor) {
 }
 
 int StageReach(int level, int floor) {
-    if (level % kStagesPerBoss == 0) return kBossStageReach;
+    if (level % GameManager::kStagesPerBoss == 0) return kBossStageReach;
     for (const StageBand& band : kStageBands) {
         if (level <= band.lastStage) return 1 + (floor >= band.secondFrom) + (floor >= band.thirdFrom);
     }

@@ -7,9 +7,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-// Every stage that is a multiple of this ends in a boss.
-constexpr int kStagesPerBoss = 4;
-
 // One for each stage, on an object named after it: Level0 to Level40, and Level99.
 class EnemyPool : public Component {
 public:

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kBannerSeconds = 2;
 constexpr int kLargestShownGoal = 100;
 
 constexpr Tr kStageTitle{"关卡 {0}", "關卡 {0}", "Level {0}"};

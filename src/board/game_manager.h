@@ -46,9 +46,11 @@ public:
 
     static constexpr int kTutorialLevel = 0;
     static constexpr int kLastLevel = 40;
+    static constexpr int kStagesPerBoss = 4;  // every stage that is a multiple of this ends in a boss
     static constexpr int kEndlessLevel = 99;
     static constexpr int kEndlessGoal = 99999;
     static constexpr int insKeyEnemyRate_Set = 1;
+    static constexpr float kBannerSeconds = 2;  // how long levelUpPanel shows
 
     static inline Ref<GameManager> instance;
 

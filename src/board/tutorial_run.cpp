@@ -18,7 +18,6 @@ constexpr Cell kPath[]{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {
 constexpr Vec3 kMapPosition{0, 0, 1};
 constexpr float kSmallestChineseText = 140;
 constexpr float kSmallestEnglishText = 110;
-constexpr float kBannerSeconds = 2;
 
 // Neither a press nor the probe finds a card whose press area is off.
 void SetPressable(const Cards& card, bool pressable) {

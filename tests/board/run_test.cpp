@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "play/board_invariants.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "progression/achievement_manager.h"
 #include "progression/floor_reward_manager.h"
@@ -198,7 +199,7 @@ TEST(TearDown, ARestartAtAnyMomentGivesAFreshBoardThatNothingOldDisturbs) {
 
 TEST(TearDown, GoingHomeLeavesNothingOfTheRun) {
     Game game;
-    LogIn(game);
+    ReachHome(game);
     const auto leaveUnderTheBanner = [&game] {
         StartRun(game);
         LayBoard(game, {"H >"});
@@ -253,7 +254,7 @@ TEST(Endless, AResumedRunIsLockedUntilItsPicksAreMadeAndItsEndBanksNothing) {
 
 TEST(Endless, AResumeThatWasAbandonedBringsNoPicksIntoAStage) {
     Game game;
-    LogIn(game);
+    ReachHome(game);
     GameManager::instance->loadLevel99 = true;
     StartRun(game);
     EXPECT_FALSE(GameManager::instance->ismoving);
@@ -278,7 +279,7 @@ TEST(Purses, PayOnlyWhatTheyHoldNeverWrapAndLastAcrossARestart) {
     manager.SetDiamond(9);
 
     run.Restart();
-    LogIn(run);
+    ReachHome(run);
     EXPECT_EQ(run.Manager().moneyInGame, INT_MAX);
     EXPECT_EQ(run.Manager().GetDiamond(), 9);
 }
@@ -305,7 +306,7 @@ TEST(Sound, TheSwitchesSilenceTheGameAndAreRemembered) {
     run.Tap("SoundSwitch");
 
     run.Restart();
-    LogIn(run);
+    ReachHome(run);
     run.audio.effects.clear();
     StartRun(run);
     EXPECT_EQ(run.audio.music, "");

@@ -2,6 +2,7 @@
 #include "creatures/arena.h"
 #include "creatures/hero/hero_manager.h"
 #include "engine/ui/image.h"
+#include "play/journey.h"
 #include "progression/relics/relics.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(Hero, EachKindStartsFromItsOwnProgress) {
     };
     for (const Case& c : cases) {
         Game game;
-        LogIn(game);
+        ReachHome(game);
         c.progress->skill1Level = 4;
         c.progress->skill2Level = 7;
         c.progress->skill4State = 1;

@@ -94,6 +94,10 @@ bool Game::WaitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void Game::Await(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    if (!WaitUntil(condition, seconds)) throw std::runtime_error("waited in vain for " + what);
+}
+
 SceneObject* Game::Find(std::string_view name) const {
     std::vector<SceneObject*> found;
     CollectNamed(world->Root(), name, found);

@@ -23,6 +23,8 @@ struct GameOptions {
 
 class Game {
 public:
+    static constexpr float kPatience = 10;  // seconds
+
     // No step has run yet, so the saves and settings can still be prepared.
     explicit Game(GameOptions options = {});
     ~Game();
@@ -33,7 +35,9 @@ public:
     void Step(int steps = 1);
     void Wait(float seconds);
     // Steps until the condition holds. False when the time ran out first.
-    bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
+    // The same, but throws, saying what it waited for.
+    void Await(const std::string& what, const std::function<bool()>& condition, float seconds = kPatience);
 
     // The shown object with this name, or whose path ends so: "Buy", "Store/Buy". Of several, one that
     // can be tapped is preferred. Null when there is none.

@@ -1,19 +1,13 @@
 #include "play/journey.h"
 
-#include <stdexcept>
-
 #include "board/game_manager.h"
 #include "screens/map/level_button.h"
 #include "screens/story/talk_manager.h"
 
 namespace {
 
-void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
-    if (!game.WaitUntil(condition)) throw std::runtime_error("the game never came to " + what);
-}
-
 void AwaitGone(Game& game, const std::string& name) {
-    Await(game, "the end of " + name, [&] { return !game.Find(name); });
+    game.Await("the end of " + name, [&] { return !game.Find(name); });
 }
 
 // The skip button appears only after the narration has been tapped away.
@@ -45,13 +39,13 @@ void MarkStagesCleared(Game& game, int lastCleared) {
 }
 
 void ReachTitle(Game& game) {
-    Await(game, "the title", [&] { return game.Find("EnterButton"); });
+    game.Await("the title", [&] { return game.Find("EnterButton"); });
 }
 
 void TapThroughLogin(Game& game) {
     ReachTitle(game);
     game.Tap("EnterButton");
-    Await(game, "the home screen", [] { return GameManager::instance->mainUI->IsShown(); });
+    game.Await("the home screen", [] { return GameManager::instance->mainUI->IsShown(); });
     game.Step();
     AwaitGone(game, "transition");
 }
@@ -76,7 +70,7 @@ void SetOut(Game& game, const std::string& heroButton) {
 
 void AwaitBoard(Game& game) {
     SkipDialogue(game);
-    Await(game, "the hero's transition", [&] { return game.Find("UI_HeroTran"); });
+    game.Await("the hero's transition", [&] { return game.Find("UI_HeroTran"); });
     AwaitGone(game, "UI_HeroTran");
     game.Wait(0.25f);
 }

@@ -16,13 +16,9 @@
 namespace {
 
 constexpr int kStageWithoutDialogue = 2;
-constexpr float kPatience = 30;
+constexpr float kStartPatience = 30;
 constexpr std::array kAvatars{GameManager::Hero::Assassin, GameManager::Hero::Fire,
                               GameManager::Hero::Pharmacist, GameManager::Hero::Warrior};
-
-void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
-    if (!game.WaitUntil(condition, kPatience)) throw std::runtime_error("waited in vain for " + what);
-}
 
 // Any card but the hero leaves its registry and the board at once.
 void Vacate(Cell cell) {
@@ -84,10 +80,6 @@ void Tame(EnemyCards& enemy, const std::string& token) {
 
 }  // namespace
 
-void LogIn(Game& game) {
-    ReachHome(game);
-}
-
 void StartRun(Game& game, const RunOptions& options) {
     GameManager& manager = *GameManager::instance;
     manager.hero = options.hero;
@@ -101,11 +93,13 @@ void StartRun(Game& game, const RunOptions& options) {
     // No screen offers this hero, so no transition starts its run.
     if (options.hero == GameManager::Hero::Fate) manager.GameStart();
 
-    Await(game, "the hero", [] { return static_cast<bool>(HeroCard::instance); });
+    game.Await(
+        "the hero", [] { return static_cast<bool>(HeroCard::instance); }, kStartPatience);
     UIManager::instance->introduceLevel99UI->Hide();
     game.Wait(0.2f);
     const Vec2 middle = game.device.screen / 2.f;
-    Await(game, "the board", [&] { return manager.ismoving || !BlockerAt(middle); });
+    game.Await(
+        "the board", [&] { return manager.ismoving || !BlockerAt(middle); }, kStartPatience);
 }
 
 void LayBoard(Game& game, const std::vector<std::string_view>& rows) {
@@ -143,7 +137,7 @@ bool WaitForInput(Game& game, float seconds) {
 }
 
 RunFixture::RunFixture(const RunOptions& run, GameOptions game) : Game(std::move(game)) {
-    LogIn(*this);
+    ReachHome(*this);
     StartRun(*this, run);
 }
 

@@ -23,8 +23,6 @@ struct RunOptions {
 
 inline constexpr std::string_view kTestUser = "AndroidUser";
 
-// From the launch to the home screen, as a player who has finished the tutorial.
-void LogIn(Game& game);
 // From the home screen into a run, past any dialogue, until nothing covers the board.
 void StartRun(Game& game, const RunOptions& options = {});
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "screens/ui_manager.h"
 
@@ -27,7 +28,7 @@ protected:
         for (const auto& [pattern, value] : values) {
             game.saves.guarded.SetInt(KeyFor(pattern), value);
         }
-        LogIn(game);
+        ReachHome(game);
         game.WaitUntil([this] { return game.CanTap(game.Get("HeroButton")); });
     }
 

@@ -70,13 +70,13 @@ SceneObject& BuildIsland(SceneObject& screen) {
 
 // A medallion shows the stage's state by its colour and by a sign, which makes way for a boss's portrait.
 SceneObject& BuildMedallion(SceneObject& face, int stage, Sprite medallion, Sprite sign) {
-    const bool hasBoss = stage % LevelButton::kStagesPerBoss == 0;
+    const bool hasBoss = stage % GameManager::kStagesPerBoss == 0;
     SceneObject& look =
         kit::Hidden(kit::Picture(face, medallion, {.size = hasBoss ? kBossMedallionSize : kMedallionSize}))
             .Object();
     if (hasBoss) {
         kit::Picture(look, "ui/stage_boss", {.size = kBossMedallionSize});
-        kit::Picture(look, kBossPictures.at(stage / LevelButton::kStagesPerBoss - 1), {{0, 8}, Vec2(76)});
+        kit::Picture(look, kBossPictures.at(stage / GameManager::kStagesPerBoss - 1), {{0, 8}, Vec2(76)});
         kit::Picture(look, sign, {{-Inwards(stage) * 54, -16}, Vec2(38)});
     } else {
         kit::Picture(look, sign, {{0, 6}, Vec2(46)});

@@ -14,7 +14,6 @@ constexpr Color kBlue = Color::Hex(0x4f86d9);
 constexpr Color kSteel = Color::Hex(0xc9d6e8);
 constexpr Color kBone = Color::Hex(0xf2ead8);
 constexpr Color kPanel = Color::Hex(0x403659);
-constexpr Color kWell = Color::Hex(0x332b4a);
 
 }  // namespace kit
 

@@ -2,6 +2,7 @@
 
 #include "board/panels/cave_manager.h"
 #include "content/kit/dialog.h"
+#include "content/kit/phrases.h"
 
 namespace {
 
@@ -9,7 +10,6 @@ constexpr Tr kTitle{"洞穴", "洞穴", "The Cave"};
 constexpr Tr kEntrance{"三条通道伸向黑暗。走哪一条？", "三條通道伸向黑暗。走哪一條？",
                        "Three tunnels lead into the dark. Which will you take?"};
 constexpr Tr kSecondFork{"通道再次分岔。", "通道再次分岔。", "Deeper in, the tunnel forks once more."};
-constexpr Tr kContinue{"继续", "繼續", "Continue"};
 
 struct Way {
     const char* name;
@@ -88,7 +88,7 @@ void BuildCavePanel(SceneObject& root) {
     }
 
     Button& confirm =
-        kit::TextButton(row, "ConfirmButton", kContinue, kit::Primary, {.size = {260, row.size.y}});
+        kit::TextButton(row, "ConfirmButton", kit::kContinue, kit::Primary, {.size = {260, row.size.y}});
     confirm.onClick.Add([cave = Ref(cave)] { EndingOf(*cave).apply(); });
     confirm.onClick.Add(Bind(cave, &CaveManager::Exit_Cave));
     cave.ConfirmButton = kit::Hidden(confirm.Object());

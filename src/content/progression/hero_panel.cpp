@@ -37,7 +37,6 @@ constexpr Tr kUnlockHero{"解锁英雄", "解鎖英雄", "Unlock this hero"};
 constexpr Tr kActive{"主动技能", "主動技能", "Active"};
 constexpr Tr kPassive{"被动技能", "被動技能", "Passive"};
 constexpr Tr kLearn{"解锁技能", "解鎖技能", "Unlock"};
-constexpr int kActiveSkills = 2;
 
 constexpr HeroLook kFateLook{.art = "fate", .name = {"命运", "命運", "Fate"}};
 
@@ -74,8 +73,8 @@ SkillRow AddSkillRow(SceneObject& page, const HeroManager& hero, int number) {
     SceneObject& row = Plate(page, Surface::Row, SkillPlace(number)).Object();
     const Place icon{kSkillIcon.at + Vec2(0, 8), Vec2(62), kLeft};
     Picture(row, Format("skills/{0}", LookOf(hero).skills.at(number - 1)), icon);
-    Label(row, number <= kActiveSkills ? kActive : kPassive, {{kSkillIcon.at.x, -31}, {70, 18}, kLeft},
-          {.size = 13, .color = kSteel});
+    Label(row, number <= HeroManager::kActiveSkills ? kActive : kPassive,
+          {{kSkillIcon.at.x, -31}, {70, 18}, kLeft}, {.size = 13, .color = kSteel});
 
     Text& name = Label(row, "", FromCorner(84, 7, {220, 26}), {.size = 19, .align = Align::Left});
     Text& message = Label(row, "", FromCorner(84, 33, {294, 54}), DescriptionLook());

@@ -5,6 +5,7 @@
 
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
+#include "content/kit/phrases.h"
 #include "content/progression/panel_pieces.h"
 #include "content/progression/sections.h"
 #include "engine/motion/particles.h"
@@ -16,7 +17,6 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kRelicCentre{0, 110};
-constexpr Tr kTapToGoOn{"点击继续", "點擊繼續", "Tap to continue"};
 
 // It rattles harder and harder, and then springs open.
 void AddChest(SceneObject& parent) {
@@ -55,7 +55,7 @@ void AddCaption(SceneObject& light, ShowCardMessage& information) {
     Text& name = Label(light, "", {{0, -340}, {480, 48}}, {.size = 36, .color = kGold});
     Text& level = Label(light, "", {{0, -380}, {480, 32}}, {.size = 24});
     Text& effect = Label(light, "", {{0, -444}, {440, 84}}, {.size = 20, .color = kBone, .wraps = true});
-    Label(light, kTapToGoOn, {{0, -530}, {480, 28}}, kHint);
+    Label(light, kTapToContinue, {{0, -530}, {480, 28}}, kHint);
     WhenShown(light,
               [name = Ref(name), level = Ref(level), effect = Ref(effect), information = Ref(information)] {
                   name->SetText(information->cardNameText->GetText());

@@ -6,6 +6,7 @@
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
+#include "content/kit/phrases.h"
 #include "content/results/results.h"
 #include "progression/floor_reward_manager.h"
 #include "screens/results/level99_gameover.h"
@@ -23,7 +24,6 @@ constexpr Tr kReplay{"重玩", "重玩", "Replay"};
 constexpr Tr kNext{"下一关", "下一關", "Next"};
 constexpr Tr kCollect{"领取 {0}", "領取 {0}", "Collect {0}"};
 constexpr Tr kRewardRule{"每{0}层一份奖励", "每{0}層一份獎勵", "A gift every {0} floors"};
-constexpr Tr kContinue{"继续", "繼續", "Continue"};
 constexpr Tr kVictory{"恶魔王被打倒了！", "惡魔王被打倒了！", "The Demon King has fallen!"};
 constexpr Tr kThanks{"大陆重归和平。感谢游玩！", "大陸重歸和平。感謝遊玩！",
                      "Peace returns to the land.\nThank you for playing!"};
@@ -150,7 +150,7 @@ void BuildFinal(const HomeScene& scene) {
         kit::Bob(hero.Object(), 0.12f, 0.7f, place / 2);
     }
     kit::Label(panel, kThanks, {{0, 38}, {460, 68}}, {.size = 23, .wraps = true});
-    kit::TextButton(panel, "ContinueButton", kContinue, kit::Primary, {{0, -44}, {260, 64}})
+    kit::TextButton(panel, "ContinueButton", kit::kContinue, kit::Primary, {{0, -44}, {260, 64}})
         .onClick.Add(Bind(screen, &SceneObject::Hide));
     scene.ui.finalUI = screen;
 }

@@ -3,6 +3,7 @@
 #include "board/music_manager.h"
 #include "content/kit/dialog.h"
 #include "content/kit/live.h"
+#include "content/kit/phrases.h"
 #include "content/run/run.h"
 #include "screens/run/show_card_message.h"
 #include "screens/ui_manager.h"
@@ -21,7 +22,6 @@ constexpr Tr kHint{"长按卡牌或技能可查看说明。", "長按卡牌或�
                    "Hold a card or a skill to read what it does."};
 constexpr Tr kUndescribed{"见过它的人都没能留下记载。", "見過牠的人都沒能留下記載。",
                           "Nobody who has met this one came back to describe it."};
-constexpr Tr kGotIt{"知道了", "知道了", "Got it"};
 
 constexpr kit::TextLook kSmallPrint{.size = 16, .color = kit::kSteel};
 constexpr kit::TextLook kHandwriting{.size = 21, .color = kit::kInk, .wraps = true, .outlined = false};
@@ -71,7 +71,7 @@ void BuildCardInformation(SceneObject& root) {
     kit::ShowWhile(kit::Label(page, kUndescribed, writing, kHandwriting).Object(),
                    [message = panel.cardMessageText] { return message->GetText().empty(); });
     dialog.ButtonRow()
-        .Add("Close", kGotIt, kit::Primary)
+        .Add("Close", kit::kGotIt, kit::Primary)
         .onClick.Add(Bind(panel, &ShowCardMessage::ClosePanel));
 }
 

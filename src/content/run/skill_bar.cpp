@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kSkills = SkillManager::kSkillCount;
-constexpr int kActiveSkills = 2;
 constexpr float kBarHeight = 184;
 constexpr float kOverhang = 30;  // the panel's sides and lower edge lie off the screen
 constexpr float kPitch = 126;
@@ -59,7 +58,7 @@ bool LacksFourthSkill() {
 }
 
 Sprite FaceOf(int skill) {
-    return skill < kActiveSkills ? "cards/card_hero" : "cards/card_path";
+    return skill < HeroManager::kActiveSkills ? "cards/card_hero" : "cards/card_path";
 }
 
 kit::Place InColumn(int skill, float y, Vec2 size) {
@@ -135,7 +134,7 @@ void AddCover(SceneObject& cover, int skill, Sprite sign, float size) {
 
 void AddCovers(SceneObject& bar, GameManager& game) {
     game.sealSign = kit::Hidden(kit::Screen(bar, "sealSign"));
-    for (int skill = 0; skill < kActiveSkills; ++skill) {
+    for (int skill = 0; skill < HeroManager::kActiveSkills; ++skill) {
         AddCover(*game.sealSign, skill, "signs/seal", 70);
     }
     SceneObject& lock = kit::Screen(bar, "FourthSkillLock");

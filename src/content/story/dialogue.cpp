@@ -4,6 +4,7 @@
 
 #include "content/kit/idle_motion.h"
 #include "content/kit/live.h"
+#include "content/kit/phrases.h"
 #include "content/kit/widgets.h"
 #include "content/story/sections.h"
 #include "screens/story/animation_event_test.h"
@@ -21,7 +22,6 @@ constexpr std::array<Tr, 5> kRegions{{
     {"城堡外墙", "城堡外牆", "The Castle Walls"},
     {"恶魔城堡", "惡魔城堡", "The Demon Castle"},
 }};
-constexpr Tr kGoOn{"点击继续", "點擊繼續", "Tap to continue"};
 constexpr Tr kSkip{"跳过", "跳過", "Skip"};
 
 // Too short to be noticed, and long enough to find out whether the introduction has opened too.
@@ -68,7 +68,7 @@ SceneObject& AddPortrait(SceneObject& panel, int role) {
 Text& AddTextPlate(SceneObject& panel, Surface surface, TextLook look, Color hintColor) {
     SceneObject& plate = Plate(panel, surface, kPlatePlace).Object();
     SceneObject& hint = Group(plate, "Hint", {{-32, 32}, {0, 0}, kBottomRight});
-    Label(hint, kGoOn, {{-114, 0}, {200, 24}},
+    Label(hint, kTapToContinue, {{-114, 0}, {200, 24}},
           {.size = 16, .color = hintColor, .align = Align::Right, .outlined = look.outlined});
     Picture(hint, "icons/next", {.size = Vec2(20)});
     Glow(hint, 0.7f);

@@ -4,6 +4,7 @@
 #include "board/game_manager.h"
 #include "content/kit/dialog.h"
 #include "content/kit/idle_motion.h"
+#include "content/kit/phrases.h"
 #include "content/story/sections.h"
 #include "screens/results/introduce_level99.h"
 #include "screens/ui_manager.h"
@@ -31,7 +32,6 @@ constexpr SmallCard kSlime{"cards/card_enemy", "enemies/slime"};
 constexpr SmallCard kStairs{"cards/card_building", "items/stairs"};
 
 constexpr Tr kHowToPlay{"玩法说明", "玩法說明", "How to play"};
-constexpr Tr kUnderstood{"知道了", "知道了", "Got it"};
 constexpr Lesson kBasics[]{
     {kSlime,
      kStairs,
@@ -109,7 +109,7 @@ void BuildHowToPlay(const HomeScene& scene) {
     Dialog dialog(root, kHowToPlay, Dialog::kWide);
     AddLessons(dialog, kBasics);
     dialog.ButtonRow()
-        .Add("CloseIntroduction", kUnderstood, Primary)
+        .Add("CloseIntroduction", kGotIt, Primary)
         .onClick.Add(Bind(scene.ui, &UIManager::CloseIntroduceUI));
 }
 

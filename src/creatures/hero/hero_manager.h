@@ -17,6 +17,7 @@ public:
     static constexpr int skill1MaxLevel = 15;
     static constexpr int skill2MaxLevel = 15;
     static constexpr int skill3MaxLevel = 10;
+    static constexpr int kActiveSkills = 2;  // the others are passive
     static constexpr int kLevelledSkills = 3;
     static constexpr int kSkill4Price = 200;
 

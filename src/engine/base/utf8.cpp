@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr char32_t kReplacement = 0xfffd;
 constexpr int kBitsPerContinuation = 6;
 
 // Takes one character off the front of a text that is not empty.
@@ -14,11 +13,11 @@ char32_t TakeCharacter(std::string_view& text) {
     text.remove_prefix(1);
     const int length = std::countl_one(lead);
     if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
+    if (length == 1 || length > 4) return kReplacementCharacter;
 
     char32_t character = lead & (0x7f >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacementCharacter;
         character = character << kBitsPerContinuation | (text.front() & 0x3f);
         text.remove_prefix(1);
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+constexpr char32_t kReplacementCharacter = 0xfffd;
+
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

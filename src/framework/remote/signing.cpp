@@ -23,7 +23,6 @@ constexpr char32_t kHighSurrogates = 0xd800;
 constexpr char32_t kLowSurrogates = 0xdc00;
 constexpr char32_t kSurrogatesPerHalf = 0x400;
 constexpr char32_t kFirstPairedCharacter = 0x10000;
-constexpr char32_t kReplacement = 0xfffd;
 
 std::string Setting(const char* name) {
     return CurrentPorts().settings.String(name);
@@ -46,7 +45,7 @@ std::u32string Units(const std::string& text) {
 // Half a surrogate pair has no UTF-8 form.
 std::string UnitText(char32_t unit) {
     const bool surrogate = unit >= kHighSurrogates && unit < kLowSurrogates + kSurrogatesPerHalf;
-    return EncodeUtf8(std::u32string(1, surrogate ? kReplacement : unit));
+    return EncodeUtf8(std::u32string(1, surrogate ? kReplacementCharacter : unit));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr Tr kEndlessLocked{"通过等级20后解锁无尽模式", "通過等級20後解鎖無盡模式",
                             "Unlock endless mode after level 20"};
 
-constexpr int kFirstBossStage = LevelButton::kStagesPerBoss;
+constexpr int kFirstBossStage = GameManager::kStagesPerBoss;
 // Where each hero's avatar lies in GameManager::heroAV, by hero number.
 constexpr std::array kAvatarOfHero{3, 0, 1, 2};
 

@@ -34,8 +34,8 @@ std::optional<int> FloorsOf(int stage) {
     if (stage == GameManager::kTutorialLevel) return kTutorialFloors;
     if (stage == GameManager::kEndlessLevel) return GameManager::kEndlessGoal;
     if (stage < 0 || stage > GameManager::kLastLevel) return {};
-    const bool hasBoss = stage % LevelButton::kStagesPerBoss == 0;
-    return hasBoss ? kBossStageFloors : kFloorsBeforeBoss[stage / LevelButton::kStagesPerBoss];
+    const bool hasBoss = stage % GameManager::kStagesPerBoss == 0;
+    return hasBoss ? kBossStageFloors : kFloorsBeforeBoss[stage / GameManager::kStagesPerBoss];
 }
 
 UserValue SavedState(int stage) {

@@ -13,8 +13,6 @@ public:
     enum State { Locked, Unlocked, Cleared };
     enum BoxState { NoBox, Waiting, Collected };
 
-    static constexpr int kStagesPerBoss = 4;
-
     void LoadMessage();
     void SaveMessage();
     // Makes this the stage to play, unless it is locked.

@@ -8,6 +8,7 @@
 
 #include "board/cards/board_cards.h"
 #include "play/bench/champion.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/shipped.h"
 #include "play/soak/campaign/run_player.h"
@@ -114,7 +115,7 @@ void DrawBusiestBoard(benchmark::State& state) {
 void DrawPlayedRun(benchmark::State& state) {
     constexpr int kFloors = 12;
     Game game;
-    LogIn(game);
+    ReachHome(game);
     FrameTimer timer(game);
     timer.CatchUp();
     game.afterStep = [draw = game.afterStep] {
@@ -131,7 +132,7 @@ void DrawPlayedRun(benchmark::State& state) {
 void DrawScrollingMap(benchmark::State& state) {
     constexpr int kSwipes = 12;
     Game game;
-    LogIn(game);
+    ReachHome(game);
     FrameTimer timer(game);
     timer.CatchUp();
     for ([[maybe_unused]] auto pass : state) {

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "play/bench/champion.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/soak/campaign/run_player.h"
 
@@ -57,7 +58,7 @@ double HeapKibibytes() {
 void GrowthOver100Runs(benchmark::State& state) {
     constexpr std::array kStages{2, 10, 18, 26, 34};
     Game game;
-    LogIn(game);
+    ReachHome(game);
     game.afterStep = KeepHeroMighty;
     const auto play = [&](std::size_t runs) {
         for (std::size_t run = 0; run < runs; ++run) {

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <numeric>
 
+#include "board/game_manager.h"
 #include "play/soak/campaign/campaign.h"
 #include "play/soak/soak.h"
 #include "screens/map/level_button.h"
@@ -47,7 +48,7 @@ SoakReport PrintTable() {
     for (int stage = 1; stage <= GameManager::kLastLevel; ++stage) {
         const std::vector<int> attempts = Column(sensible, &Record::attempts, stage);
         fmt::print("| {}{} | {} | {:.1f} | {:.0f}% | {:.1f} |\n", stage,
-                   stage % LevelButton::kStagesPerBoss == 0 ? " (boss)" : "", fmt::join(attempts, " "),
+                   stage % GameManager::kStagesPerBoss == 0 ? " (boss)" : "", fmt::join(attempts, " "),
                    Mean(attempts), Mean(Column(sensible, &Record::lowestHealth, stage)),
                    Mean(Column(hasty, &Record::attempts, stage)));
     }

@@ -2,6 +2,7 @@
 #include "board/cards/flamethrower_cards.h"
 #include "content/cards/card_id.h"
 #include "content/cards/card_templates.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 constexpr std::array kShapes{TrapShape::Single, TrapShape::Corner, TrapShape::Line};
 
-void EnterRun(Game& game) {
-    LogIn(game);
+void OpenBoard(Game& game) {
+    ReachHome(game);
     StartRun(game, {.level = 14});
     game.Wait(2);
 }
@@ -25,7 +26,7 @@ void Visit(Game& game, std::string_view row) {
 }  // namespace
 
 TOUR_STOP(cards_on_the_board) {
-    EnterRun(game);
+    OpenBoard(game);
     LayBoard(game, {"H p x c", "b r C F", "S T K V", ">"});
     PutCard(game, {2, 4}, GoddessStairsTemplate());
     PutCard(game, {3, 4}, GemTemplate());
@@ -58,7 +59,7 @@ TOUR_STOP(cards_on_the_board) {
 }
 
 TOUR_STOP(cards_panels) {
-    EnterRun(game);
+    OpenBoard(game);
     GameManager::instance->ModifymoneyInLevel(20);
     HeroCard::instance->SetArms(Property::Null, AttackWay::Normal, 3);
     game.random.Rig(0, 4, 3);

@@ -4,6 +4,7 @@
 #include "board/cards/blank_cards.h"
 #include "content/cards/card_id.h"
 #include "content/creatures/creature_templates.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
 #include "screens/ui_manager.h"
@@ -24,7 +25,7 @@ void PassTurns(Game& game, int turns) {
 }  // namespace
 
 TOUR_STOP(creatures_sheet) {
-    LogIn(game);
+    ReachHome(game);
     StartRun(game);
     int id = EnemyId::Slime;
     for (int sheet = 1; id <= EnemyId::DemonKing; ++sheet) {
@@ -39,7 +40,7 @@ TOUR_STOP(creatures_sheet) {
 
 // The heroes stand side by side here, so none of them is played.
 TOUR_STOP(creatures_heroes) {
-    LogIn(game);
+    ReachHome(game);
     StartRun(game);
     GameManager& manager = *GameManager::instance;
     LayBoard(game, {"H"});
@@ -65,7 +66,7 @@ TOUR_STOP(creatures_heroes) {
 }
 
 TOUR_STOP(creatures_statuses) {
-    LogIn(game);
+    ReachHome(game);
     StartRun(game, {.level = 17});
     LayBoard(game,
              {"e9 1004:12 1007:9 .", "1003:8 H 1014:11 1017:7", ". 1020:6 . .", "1031:7 . 1032:2 1027:9"});
@@ -111,7 +112,7 @@ TOUR_STOP(creatures_statuses) {
 
 TOUR_STOP(creatures_bosses) {
     for (int level = 4; level <= GameManager::kLastLevel; level += 4) {
-        LogIn(game);
+        ReachHome(game);
         StartRun(game, {.level = level, .goal = 2});
         GameManager::instance->LevelUp();
         WaitForInput(game);

@@ -2,13 +2,14 @@
 #include "board/cards/flamethrower_cards.h"
 #include "board/effects/out_effect_manager.h"
 #include "content/cards/card_templates.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
 
 namespace {
 
-void EnterRun(Game& game) {
-    LogIn(game);
+void OpenBoardWithSturdyHero(Game& game) {
+    ReachHome(game);
     StartRun(game, {.level = 14});
     HeroCard::instance->hp = HeroCard::instance->maxHp = 60;
     HeroCard::instance->UpdateText();
@@ -41,7 +42,7 @@ TOUR_STOP(effects_blows) {
         AttackWay way;
         Property element;
     };
-    EnterRun(game);
+    OpenBoardWithSturdyHero(game);
     for (const Blow& blow :
          {Blow{"sword", AttackWay::Normal, Property::Null}, Blow{"bow", AttackWay::Remote, Property::Poison},
           Blow{"wand", AttackWay::Magic, Property::Ice},
@@ -56,7 +57,7 @@ TOUR_STOP(effects_blows) {
 }
 
 TOUR_STOP(effects_dangers) {
-    EnterRun(game);
+    OpenBoardWithSturdyHero(game);
     Stage(game, {". e20 . .", "H . . .", ". e20"});
     static_cast<FlamethrowerCards&>(PutCard(game, {2, 2}, FlamethrowerTemplate(TrapShape::Line))).ToUp();
     game.Tap(CellPoint({2, 2}));
@@ -73,7 +74,7 @@ TOUR_STOP(effects_dangers) {
 }
 
 TOUR_STOP(effects_gains) {
-    EnterRun(game);
+    OpenBoardWithSturdyHero(game);
     Stage(game, {". . . .", ". . . .", "H c"});
     game.Tap(CellPoint({2, 3}));
     SnapAfter(game, 0.4f, "coins");
@@ -84,7 +85,7 @@ TOUR_STOP(effects_gains) {
 }
 
 TOUR_STOP(effects_sheet) {
-    EnterRun(game);
+    OpenBoardWithSturdyHero(game);
     Stage(game, {"H"});
     const OutEffectManager& effects = *OutEffectManager::instance;
     int place = 0;

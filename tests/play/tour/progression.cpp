@@ -1,5 +1,6 @@
 // The upgrade panel, the relic panel, the worn relics and the endless mode's picks.
 #include "framework/events/notice_ui.h"
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
 #include "progression/achievement_manager.h"
@@ -39,7 +40,7 @@ TOUR_STOP(progression_heroes) {
          {std::pair{"NALevel", 1}, {"RALevel", 20}, {"BloodLevel", 12}, {"HPLevel", 3}}) {
         Save(game, mastery, level);
     }
-    LogIn(game);
+    ReachHome(game);
     Open(game, "HeroButton");
     Open(game, "skill1Up");
     Snap("heroes_warrior");
@@ -56,7 +57,7 @@ TOUR_STOP(progression_heroes) {
 TOUR_STOP(progression_relics) {
     Save(game, "moneyInGame", 640);
     OwnSomeRelics(game);
-    LogIn(game);
+    ReachHome(game);
     Open(game, "RelicButton");
     Snap("relics_collection");
     Open(game, "extractRelicsButton");
@@ -84,7 +85,7 @@ TOUR_STOP(progression_relics) {
 TOUR_STOP(progression_slots) {
     OwnSomeRelics(game);
     Save(game, "RelicsBox1", R_MoneyUp);
-    LogIn(game);
+    ReachHome(game);
     Open(game, "StartButton");
     game.Tap(*UIManager::instance->buttonAv[0]);
     game.Wait(0.4f);
@@ -103,7 +104,7 @@ TOUR_STOP(progression_picks) {
     Save(game, "RelicsBox2", R_FireUp);
     Save(game, "RelicsBox3", R_Revival);
     game.saves.plain.SetInt("Level99" + std::string(kTestUser), 10);
-    LogIn(game);
+    ReachHome(game);
     game.random.Rig(0, Picks::kCount - 1, 7);  // the longest text
     GameManager::instance->loadLevel99 = true;
     StartRun(game, {.level = 99});
@@ -123,7 +124,7 @@ TOUR_STOP(progression_picks) {
 
 TOUR_STOP(progression_complete) {
     game.settings.Set("highLevelID", std::vector{std::string(kTestUser)});
-    LogIn(game);
+    ReachHome(game);
     Open(game, "RelicButton");
     Open(game, "specialRelicsButton");
     Open(game, "Relic15");

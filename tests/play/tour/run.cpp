@@ -1,4 +1,5 @@
 // The run's screen in each region, and what opens over it.
+#include "play/journey.h"
 #include "play/run_fixture.h"
 #include "play/tour.h"
 #include "screens/ui_manager.h"
@@ -10,7 +11,7 @@ TOUR_STOP(run_regions) {
         std::string name;
         RunOptions run;
     };
-    LogIn(game);
+    ReachHome(game);
     for (const Region& region :
          {Region{"shore", {4, Hero::Warrior, 3}}, Region{"forest", {13, Hero::Assassin, 8}},
           Region{"swamp", {21, Hero::Fire, 10}}, Region{"walls", {29, Hero::Pharmacist, 12}},
@@ -30,7 +31,7 @@ TOUR_STOP(run_regions) {
 }
 
 TOUR_STOP(run_panels) {
-    LogIn(game);
+    ReachHome(game);
     StartRun(game);
     LayBoard(game, {"e p . 1037", "w H > C", "s . c b", "1022 T f S"});
     game.Wait(1);

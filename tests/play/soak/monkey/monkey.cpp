@@ -156,6 +156,7 @@ void Monkey::MoveOnto(const Cards& card) {
 void Monkey::TapControl() {
     const std::vector<const SceneObject*> controls = ShownControls(game);
     std::vector<float> weights;
+    weights.reserve(controls.size() + 1);
     for (const SceneObject* control : controls) {
         weights.push_back(Appeal(*control));
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 
+#include "board/game_manager.h"
 #include "creatures/hero/hero_manager.h"
 #include "play/journey.h"
 #include "progression/basic_manager.h"
@@ -24,7 +25,7 @@ constexpr int kHighestRelicLevel = 3;
 constexpr int kRelicSlots = 3;
 
 int BossStageFrom(int stage) {
-    constexpr int kApart = LevelButton::kStagesPerBoss;
+    constexpr int kApart = GameManager::kStagesPerBoss;
     return (stage + kApart - 1) / kApart * kApart;
 }
 
