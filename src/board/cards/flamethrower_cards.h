@@ -2,17 +2,14 @@
 // may be the hero.
 #pragma once
 
-#include "board/cards/fragile_card.h"
-#include "board/cards/trap_shape.h"
+#include "board/cards/trap_card.h"
 #include "engine/scene/template.h"
 
 class Text;
 
-class FlamethrowerCards : public FragileCard {
+class FlamethrowerCards : public TrapCard {
 public:
-    using Direction = ::Direction;
-
-    explicit FlamethrowerCards(TrapShape jets = TrapShape::Single) : shape(jets) {}
+    explicit FlamethrowerCards(TrapShape jets = TrapShape::Single) : TrapCard(jets, Direction::Right) {}
 
     void CardEvent() override;
     void RemoveCard() override;
@@ -20,11 +17,7 @@ public:
     void UpdateText();
     // Its share of the world's turn: a quarter turn.
     void UpdateTextAfter();
-    void PointTo(Direction side);
-    void ToUp() { PointTo(Direction::Up); }
-    void ToRight() { PointTo(Direction::Right); }
-    void ToDown() { PointTo(Direction::Down); }
-    void ToLeft() { PointTo(Direction::Left); }
+    void PointTo(Direction side) override;
 
     // Fires, and then gives its cell to the hero.
     void Fire();
@@ -35,7 +28,6 @@ public:
     void FireDown() { FireJet(Direction::Down); }
     void FireLeft() { FireJet(Direction::Left); }
 
-    const TrapShape shape;
     int attackPower = 0;
     Ref<Text> apText;
     Ref<SceneObject> ft_Left;  // a picture for each direction
@@ -44,7 +36,6 @@ public:
     Ref<SceneObject> ft_Down;
     Ref<SceneObject> ft_Now;
     Template fireEffect;
-    Direction direction = Direction::Right;
 
 protected:
     void Start() override;

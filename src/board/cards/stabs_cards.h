@@ -1,17 +1,14 @@
 // A turning spike trap. The hero may always step onto it, and is hurt when a spike points its way.
 #pragma once
 
-#include "board/cards/fragile_card.h"
-#include "board/cards/trap_shape.h"
+#include "board/cards/trap_card.h"
 
 class Animator;
 class Text;
 
-class StabsCards : public FragileCard {
+class StabsCards : public TrapCard {
 public:
-    using Direction = ::Direction;
-
-    explicit StabsCards(TrapShape spikes = TrapShape::Single) : shape(spikes) {}
+    explicit StabsCards(TrapShape spikes = TrapShape::Single) : TrapCard(spikes, Direction::Up) {}
 
     // The animator trigger that turns spikes of this shape to a new direction.
     static const char* TurnTrigger(TrapShape shape, Direction side);
@@ -23,21 +20,15 @@ public:
     void UpdateText();
     // Its share of the world's turn: a quarter turn.
     void UpdateTextAfter() { PointTo(Clockwise(direction)); }
-    void PointTo(Direction side);
-    void ToUp() { PointTo(Direction::Up); }
-    void ToRight() { PointTo(Direction::Right); }
-    void ToDown() { PointTo(Direction::Down); }
-    void ToLeft() { PointTo(Direction::Left); }
+    void PointTo(Direction side) override;
     // The side on which the hero stands.
     Direction GetHeroDirection() const { return Opposite(DirectionFromHero()); }
     // The second spike's side; a single spike's own.
     Direction direction2() const { return ArmedSides(shape, direction).back(); }
 
-    const TrapShape shape;
     int power = 0;
     Ref<Text> powerText;
     Ref<Animator> animator;
-    Direction direction = Direction::Up;  // of the first spike
 
 protected:
     void Start() override;
