@@ -121,8 +121,10 @@ TEST_F(SaveRecoveryTest, WithNothingToRestoreEverythingIsKeptAndPlayStartsAfresh
 TEST_F(SaveRecoveryTest, AKillNeverSplitsAStepNorTakesBackAFlushedOne) {
     void* shared = mmap(nullptr, kPageSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& flushed = *new (shared) std::atomic<int>(0);
-    const auto longest = 3 * StartingTime();
+    auto longest = 3 * StartingTime();
     for (int round = 0; round < 60; ++round) {
+        // On a machine that has slowed down since, the kills would all come before the first flush.
+        if (flushed == 0 && round % 10 == 9) longest *= 2;
         KillDuring(longest, [&] {
             SqliteSaves saves(folder);
             for (int step = saves.plain.GetInt("bought") + 1;; ++step) {
