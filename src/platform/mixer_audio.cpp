@@ -46,7 +46,9 @@ std::string OpenDevice() {
     const bool opened =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, kNoChanges) == 0;
-    return opened ? "" : fmt::format("playing without sound: {}", SDL_GetError());
+    std::string failure = opened ? "" : fmt::format("playing without sound: {}", SDL_GetError());
+    SDL_TLSCleanup();  // SDL frees its error buffer by itself only on threads of its own making
+    return failure;
 }
 
 void WarnUnplayable(const AudioClip& clip) {
