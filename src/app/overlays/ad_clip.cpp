@@ -52,7 +52,6 @@ void AdClip::Build() {
 
 void AdClip::BuildStage() {
     constexpr Vec2 kChestPlace{0, 120};
-    AddPicture(Object(), "effects/glow", kChestPlace, Vec2(620)).color = Color::Hex(0xb65c8a, 0.7f);
     Image& light = AddPicture(Object(), "ui/rays", kChestPlace, Vec2(420));
     light.color = kGold.WithAlpha(0.6f);
     rays = light.Object();
