@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/kit/idle_motion.h"
+#include "content/kit/live.h"
 
 namespace kit {
 namespace {
@@ -13,26 +14,19 @@ constexpr float kBelowRibbon = 50;
 constexpr float kButtonHeight = 64;
 constexpr float kWidestButton = 280;
 
-// Lays the shown children out side by side, also when one of them comes or goes.
-class ShareWidth : public Component {
-public:
-    void Arrange() {
-        const auto& buttons = Object().Children();
-        const auto count = static_cast<float>(std::ranges::count_if(buttons, &SceneObject::IsActive));
-        if (count == 0) return;
-        const float pitch = std::min((Object().size.x + kGap) / count, kWidestButton + kGap);
-        float x = -pitch * (count - 1) / 2;
-        for (SceneObject* button : buttons) {
-            if (!button->IsActive()) continue;
-            button->localPosition.x = x;
-            button->size.x = pitch - kGap;
-            x += pitch;
-        }
+// Lays the shown children out side by side.
+void ShareWidth(const SceneObject& row) {
+    const auto count = static_cast<float>(std::ranges::count_if(row.Children(), &SceneObject::IsActive));
+    if (count == 0) return;
+    const float pitch = std::min((row.size.x + kGap) / count, kWidestButton + kGap);
+    float x = -pitch * (count - 1) / 2;
+    for (SceneObject* button : row.Children()) {
+        if (!button->IsActive()) continue;
+        button->localPosition.x = x;
+        button->size.x = pitch - kGap;
+        x += pitch;
     }
-
-private:
-    void LateUpdate() override { Arrange(); }
-};
+}
 
 SceneObject& ShadedPanel(SceneObject& root, float width) {
     root.Stretch();
@@ -45,12 +39,12 @@ SceneObject& ShadedPanel(SceneObject& root, float width) {
 }  // namespace
 
 ButtonRow::ButtonRow(SceneObject& row) : row(row) {
-    row.Add<ShareWidth>();
+    WhileShown(row, [row = Ref(row)] { ShareWidth(*row); });
 }
 
 Button& ButtonRow::Add(std::string name, const Wording& wording, ButtonStyle style, Sprite icon) {
     Button& button = TextButton(row, std::move(name), wording, style, {.size = row.size}, icon);
-    row.Get<ShareWidth>().Arrange();
+    ShareWidth(row);
     return button;
 }
 
