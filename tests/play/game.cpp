@@ -7,6 +7,7 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_router.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/text.h"
 #include "platform/render/svg.h"
 #include "platform/settings_file.h"
@@ -25,7 +26,7 @@ std::string Obstacle(const SceneObject& object) {
     const Vec2 point = ScreenBox(object).Centre();
     if (!ClipOf(object).Contains(point)) return "it is off the screen or scrolled out of view";
 
-    const Vec2 fromBottom(point.x, CurrentPorts().device.ScreenSize().y - point.y);
+    const Vec2 fromBottom = FlipY(point);
     const SceneObject* target = PressTargetAt(fromBottom);
     const SceneObject* hit = target ? target : BlockerAt(fromBottom);
     if (object.Find<PressHandler>() && !(target && IsWithin(*target, object))) {

@@ -4,6 +4,7 @@
 
 #include "engine/ports/device.h"
 #include "engine/ports/ports.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/world_local.h"
 
 namespace {
@@ -63,7 +64,7 @@ void Input::AgeTouch() {
 
 // Each phase of a touch gets a step of its own, so that whoever polls once a step sees them all.
 bool Input::Handle(const InputEvent& event) {
-    const Vec2 position{event.position.x, CurrentPorts().device.ScreenSize().y - event.position.y};
+    const Vec2 position = FlipY(event.position);
     const bool settled = !touch || touch->phase == TouchPhase::Stationary;
     switch (event.kind) {
         case InputEvent::Kind::Press:

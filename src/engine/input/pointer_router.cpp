@@ -51,7 +51,7 @@ SceneObject* PressTarget(SceneObject* blocker, Vec2 position) {
 }  // namespace
 
 SceneObject* BlockerAt(Vec2 position) {
-    const Vec2 pixel{position.x, CurrentPorts().device.ScreenSize().y - position.y};
+    const Vec2 pixel = FlipY(position);
     SceneObject* topmost = nullptr;
     int topLayer = 0;
     DrawList unused;

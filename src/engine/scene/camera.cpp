@@ -6,14 +6,9 @@
 #include "engine/ports/ports.h"
 #include "engine/scene/scene_object.h"
 
-namespace {
-
-// Between counting y from the top and from the bottom, either way.
-Vec2 Flipped(Vec2 pixel) {
+Vec2 FlipY(Vec2 pixel) {
     return {pixel.x, CurrentPorts().device.ScreenSize().y - pixel.y};
 }
-
-}  // namespace
 
 Vec2 Camera::ViewSize() const {
     const Vec2 screen = CurrentPorts().device.ScreenSize();
@@ -29,9 +24,9 @@ Affine Camera::WorldToPixels() const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 position) const {
-    return {Flipped(WorldToPixels().Apply(Vec2(position))), position.z - Object().Position().z};
+    return {FlipY(WorldToPixels().Apply(Vec2(position))), position.z - Object().Position().z};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 point) const {
-    return WorldToPixels().Inverse().Apply(Flipped(point));
+    return WorldToPixels().Inverse().Apply(FlipY(point));
 }

@@ -4,6 +4,9 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
+// Between counting pixels from the top of the screen and from its bottom, either way.
+Vec2 FlipY(Vec2 pixel);
+
 class Camera : public Component {
 public:
     // The camera enabled last; the scene is drawn through it.
