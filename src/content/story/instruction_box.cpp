@@ -16,8 +16,8 @@ constexpr float kPortraitSize = 84;
 constexpr float kPortraitOverlap = 6;  // hidden behind the plate's rim
 constexpr Vec2 kBoxSize = kPlateSize + Vec2(0, kPortraitSize - kPortraitOverlap);
 
-// Around the control that is pointed at; below it is the hand.
-constexpr Vec2 kRoomAbove{0, 14};
+// Around the control that is pointed at; below it is the hand, and above it often the heading that names it.
+constexpr Vec2 kRoomAbove{0, 40};
 constexpr Vec2 kRoomBelow{0, 50};
 
 // Moves its object up or down from its parent's place just far enough to leave the spotlight free. It then
