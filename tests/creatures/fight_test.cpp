@@ -241,11 +241,21 @@ TEST(StagePools, HoldJustWhatCanBeDrawnAndLeaveNobodyOut) {
     ASSERT_EQ(manager.pools.size(), 42u);
     EXPECT_FALSE(manager.InsEnemy(41, 1));
 
+    constexpr int kFirstGuardedStage = 33;
+    std::set<std::string> bosses;
+    for (const Template& boss : GameManager::instance->bossCards) {
+        bosses.insert(boss.name);
+    }
+    EXPECT_EQ(manager.pools.at(1)->enemyGroup.front().name, "slime");
+
     std::set<std::string> inStages, inEndless;
     for (const auto& [level, pool] : manager.pools) {
         EXPECT_EQ(std::ssize(pool->enemyGroup), pool->Reach(100)) << level;
         for (const Template& enemy : pool->enemyGroup) {
             (level == GameManager::kEndlessLevel ? inEndless : inStages).insert(enemy.name);
+            // Beaten bosses stand guard in the castle, and nowhere before it.
+            EXPECT_FALSE(level < kFirstGuardedStage && bosses.contains(enemy.name))
+                << level << " " << enemy.name;
         }
     }
     EXPECT_EQ(inStages.size(), 42u);
