@@ -1,12 +1,20 @@
 // No text of any table may come out as an empty box.
 #include <gtest/gtest.h>
 
+#include "engine/base/files.h"
 #include "engine/base/utf8.h"
 #include "platform/text/typeface.h"
+#include "support/test_world.h"
 #include "tables/cards_info.h"
+#include "tables/creature_data.h"
+#include "tables/frame_data.h"
+#include "tables/hero_info.h"
 #include "tables/language_data.h"
 #include "tables/language_info.h"
+#include "tables/modify_excel_data.h"
+#include "tables/store_data.h"
 #include "tables/strengthen_card_info.h"
+#include "tables/style_data.h"
 
 namespace {
 
@@ -29,13 +37,32 @@ std::string CharactersWithoutGlyph(Fonts& fonts) {
     return EncodeUtf8(missing);
 }
 
-TEST(TableTexts, EveryCharacterHasAGlyphInTheFontOfItsLanguage) {
+// The two resource-loaded tables read the files that the build ships, and so need a world.
+struct TableTexts : testing::Test, TestWorld {
+    TableTexts() {
+        for (const std::string name : {"ModifyExcelData", "StyleData"}) {
+            assets.data["data/" + name] = ReadFile(TABLE_RESOURCES "/" + name + ".bytes").value();
+        }
+    }
+
     Typeface typeface;
+};
+
+TEST_F(TableTexts, EveryCharacterHasAGlyphInTheFontOfItsLanguage) {
     ASSERT_FALSE(typeface.HasGlyph(U'\U0010FFFD', Script::Simplified));
     EXPECT_EQ(CharactersWithoutGlyph<CardsInfo>(typeface), "");
+    EXPECT_EQ(CharactersWithoutGlyph<HeroInfo>(typeface), "");
     EXPECT_EQ(CharactersWithoutGlyph<StrengthenCardInfo>(typeface), "");
+    EXPECT_EQ(CharactersWithoutGlyph<StoreData>(typeface), "");
+    EXPECT_EQ(CharactersWithoutGlyph<FrameData>(typeface), "");
     EXPECT_EQ(CharactersWithoutGlyph<LanguageInfo>(typeface), "");
     EXPECT_EQ(CharactersWithoutGlyph<LanguageData>(typeface), "");
+    EXPECT_EQ(CharactersWithoutGlyph<CreatureData>(typeface), "");
+    ASSERT_GT(StyleData::GetNum(), 0);
+    ASSERT_GT(ModifyExcelData::GetNum(), 0);
+    EXPECT_EQ(CharactersWithoutGlyph<StyleData>(typeface), "");
+    EXPECT_EQ(CharactersWithoutGlyph<ModifyExcelData>(typeface), "");
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::vector<LanguageInfo> Story() {
             {"小船在黎明时分靠上了恶魔岛。传送女神像和恶魔王都藏在浓雾深处，四人决定先找一支巡逻队问问路。",
              "小船在黎明時分靠上了惡魔島。傳送女神像和惡魔王都藏在濃霧深處，四人決定先找一支巡邏隊問問路。",
              "At dawn the boat grinds ashore on Demon Island. Somewhere in the mist stand the goddess statue "
-             "of teleportation and the Demon King. To find them, the four will have to question a patrol."}),
+             "of teleportation and the Demon King. To find their way, the four decide to question a patrol "
+             "first."}),
         Keyed("plot2", {"罗塞尔:海图上它明明只有指甲盖那么大。这得找到什么时候？",
                         "羅塞爾:海圖上它明明只有指甲那麼大。這得找到什麼時候？",
                         "Roselle: On the chart this island was the size of my thumbnail. We'll be searching "
@@ -80,7 +81,7 @@ std::vector<LanguageInfo> Story() {
                          "羅塞爾:沒空。惡魔王已經知道我們來了，趁他還沒佈好陣，趕緊過去。",
                          "Roselle: No time. The king knows we're here. We cross now, before he lays out the "
                          "welcome mat."}),
-        Keyed("plot23", {"弗洛伊德:同意。走。", "弗洛伊德:同意。走。", "Freud: Agreed. Walk."}),
+        Keyed("plot23", {"弗洛伊德:同意。走。", "弗洛伊德:同意。走。", "Freud: Agreed. Move."}),
         Keyed("plot24", {"马丁:好好好，走就走。我要是陷下去了，记得先捞我的剑。",
                          "馬丁:好好好，走就走。我要是陷下去了，記得先撈我的劍。",
                          "Martin: Fine, fine, I'm going. If I sink, save the sword first."}),
@@ -120,7 +121,8 @@ std::vector<LanguageInfo> Story() {
                          "惡魔王:四隻小蟲，自己爬進了罐子。慢慢參觀吧，反正你們再也出不去了。",
                          "Demon King: Four little beetles, and they crawled into the jar by themselves. Do "
                          "look around. You will never leave."}),
-        Keyed("plot36", {"罗塞尔:废话真多。动手，烧了他！", "羅塞爾:廢話真多。動手，燒了他！",
+        Keyed("plot36", {"罗塞尔:他比阿尔文还啰嗦。少废话，动手，烧了他！",
+                         "羅塞爾:他比阿爾文還囉嗦。少廢話，動手，燒了他！",
                          "Roselle: He talks more than Alvin. Enough! Let's burn him!"}),
         Keyed("plot37", {"恶魔王:好大的口气，连楼梯都还没爬呢。来吧，本王在塔顶恭候。",
                          "惡魔王:好大的口氣，連樓梯都還沒爬呢。來吧，本王在塔頂恭候。",
