@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class RelicPanel : public HomeFixture {
 protected:
     void Draw(std::string_view button = "extractRelicsButton") {
@@ -54,6 +56,19 @@ TEST_F(RelicPanel, TheDaysLimitEndsWithTheDay) {
     Draw();
     EXPECT_EQ(Coins(), 600);
     EXPECT_TRUE(game.Shows("1/20"));
+}
+
+TEST_F(RelicPanel, NoCoinsAreTakenOnceEveryOrdinaryRelicIsComplete) {
+    for (const auto& relic : {3001, 3002, 3003, 3004, 3005, 3006, 3009, 3011, 3012, 3014, 3015, 3016}) {
+        game.saves.guarded.SetInt(KeyFor("Relics@" + std::to_string(relic)), 3);
+    }
+    Launch({{"moneyInGame@", 1000}});
+    Open("RelicButton");
+    EXPECT_FALSE(game.Find("extractRelicsButton"));
+    RelicsManager::instance->AddRelics();
+    EXPECT_TRUE(game.Shows("ordinary relics has reached its limit"));
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(RelicsManager::instance->dayCount, 0);
 }
 
 TEST_F(RelicPanel, RareDrawsCostGemsUntilAllFourAreComplete) {
@@ -115,6 +130,31 @@ TEST_F(RelicPanel, ASavedNumberThatNamesNoRelicIsAnEmptySlot) {
     EXPECT_EQ(RelicsBox2::instance->relicsNum, RelicsBox::kEmpty);
     EXPECT_TRUE(RelicsManager::instance->revival);
     EXPECT_NE(Relics::Numbered(R_Revival).relicsMessage.find("50%"), std::string::npos);
+}
+
+TEST_F(RelicPanel, EachTextNamesWhatItsRelicGives) {
+    Launch({{"Relics@3013", 2},
+            {"Relics@3008", 2},
+            {"Relics@3007", 1},
+            {"Relics@3010", 2},
+            {"Relics@3005", 1},
+            {"RelicsBox3@", R_MaxHPUp}});
+    const std::pair<RelicNumber, std::string_view> texts[] = {{R_Revival, "Restores 50% HP"},
+                                                              {R_IgnoreStabs, "Bomb Damage by 20%"},
+                                                              {R_IgnorePoison, "adds 4 Attack"},
+                                                              {R_FireUp, "+1 Flame"}};
+    for (const auto& [number, text] : texts) {
+        EXPECT_NE(Relics::Numbered(number).relicsMessage.find(text), std::string::npos) << number;
+    }
+    const Relics& neverDrawn = Relics::Numbered(R_IceUp);
+    EXPECT_EQ(std::pair(neverDrawn.relicsName, neverDrawn.relicsMessage), std::pair("Not unlock"s, " "s));
+    EXPECT_EQ(Saved("Relics@3006"), 0);
+
+    // Raised while it is worn: the next run takes the new level.
+    Relics::Numbered(R_MaxHPUp).LevelUp();
+    EXPECT_NE(Relics::Numbered(R_MaxHPUp).relicsMessage.find("+8 Hero"), std::string::npos);
+    StartRun(game);
+    EXPECT_EQ(std::pair(HeroCard::instance->maxHpUp, HeroCard::instance->bloodUp), std::pair(8, 6));
 }
 
 TEST_F(RelicPanel, EveryRelicGivesItsOwnBonus) {

@@ -29,12 +29,12 @@ void RelicsManager::Init() {
     if (cureWithoutArms) hero.cureWithoutArms = AmountOf(R_CureWithoutArms);
     if (poisonAddPower) hero.poisonAddPower = AmountOf(R_PoisonAddPower);
     if (moneyUp) hero.moneyUp = AmountOf(R_MoneyUp);
-    if (wandEffectUp) hero.wandEffectUp = AmountOf(R_WandEffectUp);
-    if (revival) hero.revival = true;
     if (ignoreStabs) {
         hero.ignoreStab = true;
         hero.ignoreBoom = AmountOf(R_IgnoreStabs);
     }
+    if (wandEffectUp) hero.wandEffectUp = AmountOf(R_WandEffectUp);
+    if (revival) hero.revival = true;
     if (maxHPUp) {
         hero.maxHpUp = AmountOf(R_MaxHPUp);
         hero.bloodUp = Relics::Numbered(R_MaxHPUp).level * kArmorHealingPerLevel;

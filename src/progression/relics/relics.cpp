@@ -73,9 +73,10 @@ int Relics::Amount() const {
 
 void Relics::GetRelicsMessage() {
     LoadMessage();
-    const CardsInfo& card = *CardsInfo::GetData(id);
-    relicsName = IsOwned() ? card.Name() : kNotOwned.Text();
-    relicsMessage = IsOwned() ? card.Message(Amount()) : " ";
+    const CardsInfo* card = CardsInfo::GetData(id);
+    if (!card) return;  // the table logs the row that it lacks; the texts stay as they were
+    relicsName = IsOwned() ? card->Name() : kNotOwned.Text();
+    relicsMessage = IsOwned() ? card->Message(Amount()) : " ";
 }
 
 void Relics::LoadMessage() {

@@ -119,6 +119,7 @@ TOUR_STOP(result_floor_reward) {
     Fall(game);
     game.Tap("GiveUpButton");
     AwaitAndSnap(game, "gameOverUI", "result_floor_reward");
+    TapAndSnap(game, "ClaimButton", "result_floor_reward_claimed");
 }
 
 TOUR_STOP(result_won) {
