@@ -18,20 +18,31 @@ constexpr IdRun kRuns[] = {
     {1051, 1059, 1037},  // the first nine bosses
 };
 
-std::map<int, EnemyInfo> BuildRows() {
-    std::map<int, EnemyInfo> rows;
-    for (const IdRun& run : kRuns) {
-        for (int id = run.firstId; id <= run.lastId; ++id) {
-            const CardsInfo& card = *CardsInfo::GetData(run.firstCardId + id - run.firstId);
-            rows[id] = {id, card.CardName, card.CardMessage};
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
+// Older than Table, this reader only finds rows: it has no keys, count or texts of a row to give.
+class EnemyInfo::EnemyInfoReader {
+public:
+    static const EnemyInfoReader& Instance() {
+        static const EnemyInfoReader instance;
+        return instance;
+    }
+
+    const EnemyInfo* GetReadData(int ID) const { return FindOrLog(root, ID); }
+
+private:
+    EnemyInfoReader() {
+        for (const IdRun& run : kRuns) {
+            for (int id = run.firstId; id <= run.lastId; ++id) {
+                const CardsInfo& card = *CardsInfo::GetData(run.firstCardId + id - run.firstId);
+                root[id] = {id, card.CardName, card.CardMessage};
+            }
+        }
+    }
+
+    std::map<int, EnemyInfo> root;
+};
+
 const EnemyInfo* EnemyInfo::GetData(int ID) {
-    static const auto root = BuildRows();
-    return FindOrLog(root, ID);
+    return EnemyInfoReader::Instance().GetReadData(ID);
 }

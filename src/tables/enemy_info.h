@@ -11,4 +11,7 @@ struct EnemyInfo {
 
     // Null, after logging an error, if there is no such row.
     static const EnemyInfo* GetData(int ID);
+
+private:
+    class EnemyInfoReader;
 };

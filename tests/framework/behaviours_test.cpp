@@ -37,6 +37,17 @@ TEST_F(BehavioursTest, AnOutlineReachesThePictureAndIsWrittenOnlyOnAChange) {
     EXPECT_TRUE(image.materialValues.empty());
 }
 
+TEST_F(BehavioursTest, AnOutlineSwitchedOffFromTheStartIsTransparent) {
+    assets.pictures["items/outlined"] = Vec2(64);
+    const Template outlined{"outlined", [](SceneObject& root) {
+                                root.Add<Image>("items/outlined");
+                                root.Add<SpriteOutline>().SetEnabled(false);
+                            }};
+    const auto& image = Instantiate(outlined, Vec3(0)).Get<Image>();
+    EXPECT_EQ(image.materialValues.at("_OutlineColor"), Vec4(0));
+    EXPECT_EQ(image.materialValues.at("_Top"), Vec4(1, 0, 0, 0));
+}
+
 TEST_F(BehavioursTest, OnlyAScreenTallerThanTheReferenceFollowsItsHeight) {
     for (const auto& [height, weight] : {std::pair{1200.f, 1.f}, {960.f, 0.5f}, {300.f, 0.5f}}) {
         device.screen = {540, height};

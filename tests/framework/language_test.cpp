@@ -53,6 +53,16 @@ TEST_F(LanguageTest, AnUnknownStoredLanguageReadsAsEnglishAndStays) {
     EXPECT_EQ(saves.plain.GetInt("LANGUAGESAVE"), 5);
 }
 
+TEST_F(LanguageTest, TheLegacyLanguageIsStoredAtOnceAndKeptAcrossStarts) {
+    LanguageModule::Instance().SetLanguageState(2);
+    EXPECT_EQ(saves.plain.GetInt("LANGUAGESAVE"), 2);
+    LanguageModule::Instance().ClearAll();
+    Restart();
+    EXPECT_EQ(LanguageModule::Instance().GetLanguageState(), 2);
+    EXPECT_EQ(LanguageModule::Instance().GetLanguage("Text1"), "文字1");
+    EXPECT_EQ(LocalModule::Local("开始游戏"), "Start the game");
+}
+
 TEST_F(LanguageTest, AMissingKeyQuietlyGivesTheDefaultOrItself) {
     EXPECT_EQ(LocalModule::Local("no such key"), "no such key");
     EXPECT_EQ(LocalModule::Local("no such key", ""), "");

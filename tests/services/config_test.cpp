@@ -17,9 +17,9 @@ struct ConfigTest : LoopbackTest {
 };
 
 TEST_F(ConfigTest, ADocumentSetsWhatItHoldsAndAHigherMinimumQuits) {
-    const ConfigModule& config = Check(
-        {200,
-         R"({"QQGroupUin":123,"CustomIntID":4294967298,"CustomBoolID":true,"CustomFloatID":3,"AppKey":"k"})"});
+    const ConfigModule& config =
+        Check({200, R"({"QQGroupUin":123,"CustomIntID":4294967298,"CustomBoolID":true,)"
+                    R"("CustomFloatID":3,"AppKey":"q7x"})"});
     EXPECT_FALSE(world->IsQuitRequested());
 
     Check({200, R"({"MinVersion":"1.0.1"})"});
@@ -29,8 +29,11 @@ TEST_F(ConfigTest, ADocumentSetsWhatItHoldsAndAHigherMinimumQuits) {
     EXPECT_EQ(config.CustomIntID, 2);
     EXPECT_TRUE(config.CustomBoolID);
     EXPECT_EQ(config.CustomFloatID, 3);
-    EXPECT_EQ(config.AppKey, "k");
+    EXPECT_EQ(config.AppKey, "q7x");
     EXPECT_EQ(config.VideoID, std::nullopt);
+    for (const auto* lines : {&log.notes, &log.warnings, &log.errors}) {
+        EXPECT_THAT(*lines, testing::Each(testing::Not(testing::HasSubstr("q7x"))));
+    }
 }
 
 TEST_F(ConfigTest, NoFailureQuitsOrLogsTheDocument) {

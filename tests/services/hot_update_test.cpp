@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <zip.h>
+
+#include <csignal>
 
 #include "engine/base/files.h"
 #include "framework/remote/hot_update_module.h"
@@ -15,6 +18,23 @@ const std::string kVersionPath = "//AssetBundles//1.0.0/ResVersion.json";
 const std::string kBundlePath = "//AssetBundles//1.0.0/assetbundle.ray";
 const std::string kOld = R"({"AppVersion":"1.0.0","BundleVersion":2})";
 const std::string kNew = R"({"AppVersion":"1.0.0","BundleVersion":3})";
+
+// While it lives, no file of this process can grow beyond `bytes`: a write past that fails midway.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{.rlim_cur = bytes, .rlim_max = before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+};
 
 struct HotUpdateTest : LoopbackTest {
     TemporaryFolder folder;
@@ -126,6 +146,22 @@ TEST_F(HotUpdateTest, ABundleThatCannotBeWrittenStopsTheUpdate) {
     std::filesystem::create_directories(BundleFile());
     EXPECT_FALSE(Update());
     EXPECT_EQ(ReadFile(VersionFile()), std::nullopt);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(HotUpdateTest, AWriteCutShortLeavesTheOldFilesWhole) {
+    constexpr rlim_t kRoomForFiles = 4 << 10;
+    Install(kOld);
+    Serve(kVersionPath, {{200, kNew}});
+    Serve(kBundlePath, {{200, std::string(16 * kRoomForFiles, 'n')}});
+    {
+        const FileSizeLimit limit(kRoomForFiles);
+        EXPECT_FALSE(Update());
+    }
+    EXPECT_EQ(ReadFile(BundleFile()), "old");
+    EXPECT_EQ(ReadFile(VersionFile()), kOld);
+    const std::filesystem::directory_iterator kept(PathTools::Current().ResLocalDir);
+    EXPECT_EQ(std::distance(begin(kept), end(kept)), 2);
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
