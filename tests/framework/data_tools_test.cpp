@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 
@@ -49,6 +52,19 @@ TEST_F(DataToolsTest, AFileIsReplacedWholeAndNamedOnlyWhenItChanges) {
     EXPECT_EQ(ReadFile(path), Serialize(Record{})) << "nothing of the longer file may remain";
     EXPECT_THROW(DataTools::SaveToFile(Record{}, path + "/below a file"), Failure);
     EXPECT_THAT(log.notes, ElementsAre(name, name));
+}
+
+TEST_F(DataToolsTest, AFailedWriteLeavesTheEarlierFileWholeAndNothingBeside) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "record.bytes";
+    DataTools::SaveToFile(Record{{4, 1}}, path);
+    {
+        const FullDisk full;
+        EXPECT_THROW(DataTools::SaveToFile(std::vector<int>(100), path), Failure);
+    }
+    EXPECT_EQ(ReadFile(path), Serialize(Record{{4, 1}}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_THAT(log.notes, ElementsAre("record.bytes"));
 }
 
 }  // namespace

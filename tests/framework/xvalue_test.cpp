@@ -10,8 +10,10 @@ using namespace RVFramework;
 
 namespace {
 
-struct DecimalComma : std::numpunct<char> {
+struct Continental : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
 };
 
 TEST(ValueHolders, StoreOnlyTheBase64OfTheValuesText) {
@@ -45,7 +47,9 @@ TEST(ValueHolders, FloatsKeepSevenSignificantDigits) {
         EXPECT_EQ(Xfloat(value).ToString(), text);
     }
     EXPECT_EQ(Xfloat(1.5F).ToString(".2f"), "1.50");
-    EXPECT_EQ(Xfloat(1.5F).ToString(std::locale(std::locale::classic(), new DecimalComma)), "1,5");
+    const std::locale continental(std::locale::classic(), new Continental);
+    EXPECT_EQ(Xfloat(1234.5F).ToString(continental), "1234,5");
+    EXPECT_EQ(Xint(-1234567).ToString(continental), "-1234567");
 }
 
 TEST(ValueHolders, CompareAndHashByValue) {

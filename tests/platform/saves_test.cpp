@@ -1,15 +1,14 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <thread>
 
 #include "engine/base/failure.h"
 #include "platform/saves_fixture.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -23,24 +22,6 @@ using testing::SizeIs;
 using testing::ThrowsMessage;
 
 using SavesTest = SavesFixture;
-
-// While it lives, no file of this process can take another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit usual{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 // While it lives, permissions bind this process even when the tests run as root.
 class Unprivileged {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -113,11 +114,13 @@ int Xvalue<T, Layer>::GetHashCode() const {
 
 template <HeldValue T, HolderLayer Layer>
 std::string Xvalue<T, Layer>::ToString([[maybe_unused]] const std::locale& provider) const {
-    if constexpr (HeldNumber<T>) {
-        return ToString(std::same_as<T, float> ? ".7LG" : "L", provider);
-    } else {
-        return ToString();
+    // The general form that ConvertToString writes, which groups no digits; only the decimal separator
+    // is the provider's.
+    std::string text = ToString();
+    if constexpr (std::same_as<T, float>) {
+        std::ranges::replace(text, '.', std::use_facet<std::numpunct<char>>(provider).decimal_point());
     }
+    return text;
 }
 
 template <HeldValue T, HolderLayer Layer>
