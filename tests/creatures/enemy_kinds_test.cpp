@@ -220,6 +220,20 @@ TEST(EnemyKinds, BombCarriersAndTheUndeadLeaveTheirCardHoweverTheyDie) {
     EXPECT_EQ(run.Hp(2, 1), 9);
 }
 
+TEST(EnemyKinds, TheUndeadRaiseTheStairsOnlyOnceTheyHaveVanished) {
+    Arena run;
+    for (const bool undead : {false, true}) {
+        run.Set({undead ? "H 1028:4" : "H 1023:4"});
+        run.Enemy(2, 1).enemyWithKey = true;
+        run.TapCell(2, 1);
+        run.Wait(0.1f);
+        EXPECT_EQ(run.Manager().stairsCards.empty(), undead);
+        ASSERT_TRUE(run.Settle());
+        EXPECT_TRUE(run.At<StairsCards>(2, 1));
+        EXPECT_EQ(run.Wounds(), 4);
+    }
+}
+
 TEST(EnemyKinds, AGraveGivesItsOwnEnemyBackAfterFourTurnsWithoutFrost) {
     Arena run;
     run.Set({"H 1030:4"});

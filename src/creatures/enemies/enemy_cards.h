@@ -122,6 +122,8 @@ protected:
     virtual void LeaveRemains();
     // Kinds that leave something else than loot leave it after a bare-handed kill too.
     virtual bool AlwaysLeavesRemains() const { return false; }
+    // After a bare-handed kill, the stairs rise only once the dust of the death has settled.
+    virtual bool RaisesStairsLate() const { return false; }
 
 private:
     void RollKey(int draw);

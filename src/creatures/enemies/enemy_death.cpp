@@ -44,8 +44,10 @@ void EnemyCards::EnemyDieAnim_Other() {
 }
 
 Sequence EnemyCards::EnemyDieAnim_Key() {
-    ToStair();
+    const bool late = RaisesStairsLate();
+    if (!late) ToStair();
     co_await Seconds(kDeathSeconds);
+    if (late) ToStair();
     GameManager::instance->UpdateAfter();
     RemoveCard();
 }

@@ -18,6 +18,7 @@ protected:
 
     void Strike() override { StrikeHero(kDamage); }
     bool AlwaysLeavesRemains() const override { return true; }
+    bool RaisesStairsLate() const override { return true; }
     void LeaveRemains() override { InsTombStoneCards(); }
 
 private:
