@@ -36,8 +36,17 @@ TEST_F(TableLanguages, EverySpokenLineBeginsWithTheNameOfItsRole) {
 TEST_F(TableLanguages, DialoguesKeepTheLanguageOfTheFirstLookup) {
     EXPECT_EQ(Talk::GetData(6), nullptr);
     EXPECT_THAT(log.errors, testing::ElementsAre("Out of Data Index GameBuffInfo6"));
+    const std::vector<Talk>* third = Talk::GetData(3);
     Choose(LanguageCode::kChinese);
-    EXPECT_THAT(Talk::GetData(3)->back().say, testing::StartsWith("Martin: "));
+    EXPECT_EQ(Talk::GetData(3), third);
+    EXPECT_THAT(third->back().say, testing::StartsWith("Martin: "));
+}
+
+TEST_F(TableLanguages, TheDemonKingSpeaksOnlyInTheLastDialogue) {
+    std::vector<int> roles;
+    for (const Talk& line : *Talk::GetData(5))
+        roles.push_back(line.role);
+    EXPECT_THAT(roles, testing::ElementsAre(0, 1, 5, 3, 5, 4, 2, 4));
 }
 
 TEST_F(TableLanguages, CardsSpeakThePlayersLanguage) {
