@@ -19,6 +19,8 @@ constexpr float kBadgeRestScale = 0.3f;
 constexpr float kDealSeconds = 0.2f;
 constexpr float kDealtFrom = 0.4f;  // of its size
 constexpr float kIconSize = 36;
+// The room of a badge's number: an endless enemy's thousands shrink to stay on the card.
+constexpr Vec2 kBadgeRoom{44, 30};
 constexpr float kFigureLift = 5;  // the face's lower edge is a lip, so its middle lies a little higher
 
 // In the order of CardFamily.
@@ -97,7 +99,7 @@ Badge CardFace::AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextL
     if (icon)
         picture =
             kit::Picture(contents, icon, {iconOffset, Vec2(beside ? kIconSize * 0.75f : kIconSize + 4)});
-    return {object, kit::Label(contents, {}, {}, look), picture};
+    return {object, kit::Label(contents, {}, {.size = kBadgeRoom}, look), picture};
 }
 
 SceneObject& CardFace::Sign(Sprite sprite, Vec2 at, float size) {
