@@ -115,6 +115,52 @@ TEST(Input, AMoveTakesHalfASecondAndLongerWithAFollower) {
     EXPECT_TRUE(run.At<EnemyCards>(2, 1));
 }
 
+// The hero leaves (2, 2) for (3, 2); its old neighbours are looked at up, down, left.
+TEST(Follower, IsTheFirstUnfrozenEnemyAroundTheCellThatTheHeroLeft) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+        std::vector<Cell> frozen;
+        Cell follower;
+    };
+    const Case cases[] = {
+        {"up before down", {". e9", ". H", ". e9"}, {}, {2, 1}},
+        {"down before left", {"w w", "e9 H", ". e9"}, {}, {2, 3}},
+        {"a frozen one is passed over", {". e9", "e9 H", ". e9"}, {{2, 1}, {2, 3}}, {1, 2}},
+        {"a boss follows too", {". w", "1037:99 H", ". ."}, {}, {1, 2}},
+    };
+    RunFixture run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.Lay(c.rows);
+        run.Hero().hp = run.Hero().maxHp = 999;
+        for (const Cell cell : c.frozen)
+            run.At<EnemyCards>(cell.x, cell.y)->isFreezing = true;
+        const Ref<EnemyCards> follower = run.At<EnemyCards>(c.follower.x, c.follower.y);
+        run.Play(3, 2);
+        ASSERT_TRUE(follower);
+        EXPECT_EQ(follower->GetCell(), (Cell{2, 2}));
+        EXPECT_EQ(BoardFault(), "");
+    }
+}
+
+// The blank left on the emptied cell is among those that may become the new card.
+TEST(Refill, TurnsOneBlankAnywhereIntoANewCard) {
+    RunFixture run;
+    for (const bool newest : {true, false}) {
+        SCOPED_TRACE(newest ? "the emptied cell's own blank" : "another blank");
+        run.Lay({"H . . .", "", "", ". . . e9"});
+        const int blanks = static_cast<int>(run.Manager().blankCards.size());
+        run.random.Rig(0, blanks - 1, newest ? blanks - 1 : 0);
+        run.random.Rig(1, 100, GameManager::probability_Arms);
+        run.Play(2, 1);
+        EXPECT_EQ(run.At<ArmsCards>(1, 1) != nullptr, newest);
+        EXPECT_EQ(GameManager::GetAllArms().size(), 1u);
+        EXPECT_EQ(run.Manager().blankCards.size(), static_cast<std::size_t>(blanks - 1));
+        EXPECT_EQ(BoardFault(), "");
+    }
+}
+
 TEST(InputLock, APanelAndAMoveDoNotOpenTheBoardUnderEachOther) {
     RunFixture run;
     run.Lay({"H"});
