@@ -1,6 +1,8 @@
 // The grid, the ways in which input reaches a card, the input lock and the world's turn.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "board/cards/board_cards.h"
 #include "content/cards/card_face.h"
 #include "play/board_invariants.h"
@@ -275,6 +277,42 @@ TEST(Generator, DrawsByThresholdAndGivesWayWhereAKindIsPlentiful) {
     EXPECT_TRUE(Generates<BusinessCards>(run, "F F", 85, 3, 0));
     EXPECT_TRUE(Generates<RollCards>(run, "S", 85, 3, 1));
     EXPECT_FALSE(Generates<BlankCards>(run, "", 86));
+}
+
+TEST(Generator, HazardsReachTwoWaysFromTheirStageOnAndCoinsAreGemsInTheEndlessMode) {
+    struct Case {
+        int level;
+        bool twoWayFlames;
+        bool twoWaySpikes;
+    };
+    RunFixture run;
+    GameManager& manager = run.Manager();
+    const Vec2 aside = Cards::GridToWorld(9, 9);
+    // The kind that a spawner makes, when its second draw gives `variant`.
+    const auto make = [&](auto spawner, bool twoWay, int variant) -> const std::type_info& {
+        if (twoWay) run.random.Rig(0, 1, variant);
+        Cards& card = (manager.*spawner)(aside, manager.otherPrefabs);
+        card.RemoveCard();
+        return typeid(card);
+    };
+    for (const Case& c : {Case{11, false, false}, Case{12, true, false}, Case{13, true, true},
+                          Case{GameManager::kEndlessLevel, true, true}}) {
+        SCOPED_TRACE(c.level);
+        manager.level = c.level;
+        run.Lay({"H"});
+        const auto flames = &GameManager::InsFlamethrowerCards;
+        const auto spikes = &GameManager::InsStabsCards;
+        EXPECT_EQ(make(flames, c.twoWayFlames, 0),
+                  c.twoWayFlames ? typeid(FlamethowerTwoCard) : typeid(FlamethrowerCards));
+        EXPECT_EQ(make(flames, c.twoWayFlames, 1),
+                  c.twoWayFlames ? typeid(FlamethrowerHandVCards) : typeid(FlamethrowerCards));
+        EXPECT_EQ(make(spikes, c.twoWaySpikes, 0),
+                  c.twoWaySpikes ? typeid(StabsTwoCards) : typeid(StabsCards));
+        EXPECT_EQ(make(spikes, c.twoWaySpikes, 1),
+                  c.twoWaySpikes ? typeid(StabsVandHCards) : typeid(StabsCards));
+        EXPECT_EQ(make(&GameManager::InsCoinCards, false, 0),
+                  manager.IsEndless() ? typeid(CoinCards99) : typeid(CoinCards));
+    }
 }
 
 TEST(Generator, TheSecondCardOnABoardWithoutEnemiesIsAnEnemy) {
