@@ -228,7 +228,12 @@ TEST(Endless, PicksComeEveryFifthFloorAndCheckpointsOnlyRise) {
         SCOPED_TRACE(reached.floor);
         run.Manager().floor = reached.floor - 1;
         TakeStairs(run);
+        const std::string floor = std::to_string(reached.floor);
+        EXPECT_TRUE(run.Shows("-floor" + floor + "-"));
+        EXPECT_EQ(run.Manager().floorText->GetText(), floor);
+        EXPECT_EQ(run.Manager().lvText->GetText(), "Endless mode");
         EXPECT_EQ(MakePicks(run), reached.picks);
+        EXPECT_EQ(run.Shows("保存当前楼层数"), reached.floor % 10 == 0);  // also when nothing was stored
         EXPECT_EQ(run.saves.plain.GetInt("Level99" + kUser), reached.checkpoint);
         EXPECT_EQ(BoardFault(), "");
     }
