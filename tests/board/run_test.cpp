@@ -114,10 +114,12 @@ TEST(Death, GivesOneOfferAndOneGameOverHoweverManyBlowsFall) {
     GameManager& manager = run.Manager();
     manager.floor = 3;
     manager.AddMoney(40);
+    run.ads.expired = true;
     WalkIntoDeath(run);
     run.Hero().BeHit_Attack(1);
     run.Wait(1);
     ASSERT_EQ(Shown<ReliveUI>(run).size(), 1u);
+    EXPECT_FALSE(Shown<ReliveUI>(run)[0]->comfirmButton->Object().IsShown());  // no ad is ready
     run.Key(KeyCode::S);
 
     run.Tap(Shown<ReliveUI>(run)[0]->cancelButton->Object());
