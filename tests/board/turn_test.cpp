@@ -91,6 +91,17 @@ TEST(Input, GesturesThatLeadNowhereNeitherMoveTheHeroNorSwallowTheNextTap) {
              run.LongPress(run.At(2, 1)->Object());
              CloseInformation(run);
          }},
+        {"a swipe while an ad plays",
+         [&] {
+             run.ads.onShow = ScriptedAds::OnShow::Hang;
+             AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::DoubleMoney, [](auto, bool) {});
+             run.Swipe(CellPoint({3, 3}), {kStroke, 0});
+             run.Wait(1);
+             EXPECT_EQ(HeroCell(), (Cell{1, 1}));
+             run.ads.onShow = ScriptedAds::OnShow::Reward;
+             run.ads.lastAd->Finish(ScriptedAds::OnShow::CloseEarly);
+             run.Wait(1);
+         }},
     };
     for (const auto& [name, gesture] : gestures) {
         SCOPED_TRACE(name);
