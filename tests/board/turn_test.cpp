@@ -128,6 +128,25 @@ TEST(Input, AMoveTakesHalfASecondAndLongerWithAFollower) {
     EXPECT_TRUE(run.At<EnemyCards>(2, 1));
 }
 
+TEST(Input, ARunOpensAtOnceAndANewFloorAfterItsTwoSecondBanner) {
+    RunFixture run;
+    GameManager& manager = run.Manager();
+    manager.ExitGame_GameManager();
+    manager.GameStart();
+    EXPECT_FALSE(IsLocked());
+    // The follow marker comes with the end of the start buffer.
+    run.Wait(0.1f);
+    EXPECT_FALSE(manager.followEnemySign->IsShown());
+    run.Wait(0.1f);
+    EXPECT_TRUE(manager.followEnemySign->IsShown());
+
+    run.Lay({"H >"});
+    run.TapCell(2, 1);
+    const double start = run.world->clock.time;
+    ASSERT_TRUE(run.Settle());
+    EXPECT_NEAR(run.world->clock.time - start, 2, 0.05);
+}
+
 // The hero leaves (2, 2) for (3, 2); its old neighbours are looked at up, down, left.
 TEST(Follower, IsTheFirstUnfrozenEnemyAroundTheCellThatTheHeroLeft) {
     struct Case {
