@@ -114,10 +114,12 @@ TEST(Death, GivesOneOfferAndOneGameOverHoweverManyBlowsFall) {
     GameManager& manager = run.Manager();
     manager.floor = 3;
     manager.AddMoney(40);
+    run.ads.expired = true;
     WalkIntoDeath(run);
     run.Hero().BeHit_Attack(1);
     run.Wait(1);
     ASSERT_EQ(Shown<ReliveUI>(run).size(), 1u);
+    EXPECT_FALSE(Shown<ReliveUI>(run)[0]->comfirmButton->Object().IsShown());  // no ad is ready
     run.Key(KeyCode::S);
 
     run.Tap(Shown<ReliveUI>(run)[0]->cancelButton->Object());
@@ -228,7 +230,12 @@ TEST(Endless, PicksComeEveryFifthFloorAndCheckpointsOnlyRise) {
         SCOPED_TRACE(reached.floor);
         run.Manager().floor = reached.floor - 1;
         TakeStairs(run);
+        const std::string floor = std::to_string(reached.floor);
+        EXPECT_TRUE(run.Shows("-floor" + floor + "-"));
+        EXPECT_EQ(run.Manager().floorText->GetText(), floor);
+        EXPECT_EQ(run.Manager().lvText->GetText(), "Endless mode");
         EXPECT_EQ(MakePicks(run), reached.picks);
+        EXPECT_EQ(run.Shows("保存当前楼层数"), reached.floor % 10 == 0);  // also when nothing was stored
         EXPECT_EQ(run.saves.plain.GetInt("Level99" + kUser), reached.checkpoint);
         EXPECT_EQ(BoardFault(), "");
     }

@@ -1,6 +1,8 @@
 // The grid, the ways in which input reaches a card, the input lock and the world's turn.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "board/cards/board_cards.h"
 #include "content/cards/card_face.h"
 #include "play/board_invariants.h"
@@ -89,6 +91,17 @@ TEST(Input, GesturesThatLeadNowhereNeitherMoveTheHeroNorSwallowTheNextTap) {
              run.LongPress(run.At(2, 1)->Object());
              CloseInformation(run);
          }},
+        {"a swipe while an ad plays",
+         [&] {
+             run.ads.onShow = ScriptedAds::OnShow::Hang;
+             AdmobManager::Instance()->ShowRewardAd(AdmobManager::AdReason::DoubleMoney, [](auto, bool) {});
+             run.Swipe(CellPoint({3, 3}), {kStroke, 0});
+             run.Wait(1);
+             EXPECT_EQ(HeroCell(), (Cell{1, 1}));
+             run.ads.onShow = ScriptedAds::OnShow::Reward;
+             run.ads.lastAd->Finish(ScriptedAds::OnShow::CloseEarly);
+             run.Wait(1);
+         }},
     };
     for (const auto& [name, gesture] : gestures) {
         SCOPED_TRACE(name);
@@ -113,6 +126,71 @@ TEST(Input, AMoveTakesHalfASecondAndLongerWithAFollower) {
         EXPECT_EQ(HeroCell(), (Cell{3, 1}));
     }
     EXPECT_TRUE(run.At<EnemyCards>(2, 1));
+}
+
+TEST(Input, ARunOpensAtOnceAndANewFloorAfterItsTwoSecondBanner) {
+    RunFixture run;
+    GameManager& manager = run.Manager();
+    manager.ExitGame_GameManager();
+    manager.GameStart();
+    EXPECT_FALSE(IsLocked());
+    // The follow marker comes with the end of the start buffer.
+    run.Wait(0.1f);
+    EXPECT_FALSE(manager.followEnemySign->IsShown());
+    run.Wait(0.1f);
+    EXPECT_TRUE(manager.followEnemySign->IsShown());
+
+    run.Lay({"H >"});
+    run.TapCell(2, 1);
+    const double start = run.world->clock.time;
+    ASSERT_TRUE(run.Settle());
+    EXPECT_NEAR(run.world->clock.time - start, 2, 0.05);
+}
+
+// The hero leaves (2, 2) for (3, 2); its old neighbours are looked at up, down, left.
+TEST(Follower, IsTheFirstUnfrozenEnemyAroundTheCellThatTheHeroLeft) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> rows;
+        std::vector<Cell> frozen;
+        Cell follower;
+    };
+    const Case cases[] = {
+        {"up before down", {". e9", ". H", ". e9"}, {}, {2, 1}},
+        {"down before left", {"w w", "e9 H", ". e9"}, {}, {2, 3}},
+        {"a frozen one is passed over", {". e9", "e9 H", ". e9"}, {{2, 1}, {2, 3}}, {1, 2}},
+        {"a boss follows too", {". w", "1037:99 H", ". ."}, {}, {1, 2}},
+    };
+    RunFixture run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.Lay(c.rows);
+        run.Hero().hp = run.Hero().maxHp = 999;
+        for (const Cell cell : c.frozen)
+            run.At<EnemyCards>(cell.x, cell.y)->isFreezing = true;
+        const Ref<EnemyCards> follower = run.At<EnemyCards>(c.follower.x, c.follower.y);
+        run.Play(3, 2);
+        ASSERT_TRUE(follower);
+        EXPECT_EQ(follower->GetCell(), (Cell{2, 2}));
+        EXPECT_EQ(BoardFault(), "");
+    }
+}
+
+// The blank left on the emptied cell is among those that may become the new card.
+TEST(Refill, TurnsOneBlankAnywhereIntoANewCard) {
+    RunFixture run;
+    for (const bool newest : {true, false}) {
+        SCOPED_TRACE(newest ? "the emptied cell's own blank" : "another blank");
+        run.Lay({"H . . .", "", "", ". . . e9"});
+        const int blanks = static_cast<int>(run.Manager().blankCards.size());
+        run.random.Rig(0, blanks - 1, newest ? blanks - 1 : 0);
+        run.random.Rig(1, 100, GameManager::probability_Arms);
+        run.Play(2, 1);
+        EXPECT_EQ(run.At<ArmsCards>(1, 1) != nullptr, newest);
+        EXPECT_EQ(GameManager::GetAllArms().size(), 1u);
+        EXPECT_EQ(run.Manager().blankCards.size(), static_cast<std::size_t>(blanks - 1));
+        EXPECT_EQ(BoardFault(), "");
+    }
 }
 
 TEST(InputLock, APanelAndAMoveDoNotOpenTheBoardUnderEachOther) {
@@ -229,6 +307,42 @@ TEST(Generator, DrawsByThresholdAndGivesWayWhereAKindIsPlentiful) {
     EXPECT_TRUE(Generates<BusinessCards>(run, "F F", 85, 3, 0));
     EXPECT_TRUE(Generates<RollCards>(run, "S", 85, 3, 1));
     EXPECT_FALSE(Generates<BlankCards>(run, "", 86));
+}
+
+TEST(Generator, HazardsReachTwoWaysFromTheirStageOnAndCoinsAreGemsInTheEndlessMode) {
+    struct Case {
+        int level;
+        bool twoWayFlames;
+        bool twoWaySpikes;
+    };
+    RunFixture run;
+    GameManager& manager = run.Manager();
+    const Vec2 aside = Cards::GridToWorld(9, 9);
+    // The kind that a spawner makes, when its second draw gives `variant`.
+    const auto make = [&](auto spawner, bool twoWay, int variant) -> const std::type_info& {
+        if (twoWay) run.random.Rig(0, 1, variant);
+        Cards& card = (manager.*spawner)(aside, manager.otherPrefabs);
+        card.RemoveCard();
+        return typeid(card);
+    };
+    for (const Case& c : {Case{11, false, false}, Case{12, true, false}, Case{13, true, true},
+                          Case{GameManager::kEndlessLevel, true, true}}) {
+        SCOPED_TRACE(c.level);
+        manager.level = c.level;
+        run.Lay({"H"});
+        const auto flames = &GameManager::InsFlamethrowerCards;
+        const auto spikes = &GameManager::InsStabsCards;
+        EXPECT_EQ(make(flames, c.twoWayFlames, 0),
+                  c.twoWayFlames ? typeid(FlamethowerTwoCard) : typeid(FlamethrowerCards));
+        EXPECT_EQ(make(flames, c.twoWayFlames, 1),
+                  c.twoWayFlames ? typeid(FlamethrowerHandVCards) : typeid(FlamethrowerCards));
+        EXPECT_EQ(make(spikes, c.twoWaySpikes, 0),
+                  c.twoWaySpikes ? typeid(StabsTwoCards) : typeid(StabsCards));
+        EXPECT_EQ(make(spikes, c.twoWaySpikes, 1),
+                  c.twoWaySpikes ? typeid(StabsVandHCards) : typeid(StabsCards));
+        EXPECT_EQ(make(&GameManager::InsCoinCards, false, 0),
+                  manager.IsEndless() ? typeid(CoinCards99) : typeid(CoinCards));
+    }
 }
 
 TEST(Generator, TheSecondCardOnABoardWithoutEnemiesIsAnEnemy) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "board/game_manager.h"
 #include "content/kit/widgets.h"
 #include "framework/accounts/record_store_module.h"
@@ -42,6 +44,9 @@ struct Home : testing::Test {
 TEST_F(Home, ANewPlayerHasOnlyTheFirstStage) {
     ReachHome(game);
     EXPECT_EQ(game.saves.guarded.GetInt(PlayerKey("Level", "1")), LevelButton::Unlocked);
+    EXPECT_EQ(game.saves.guarded.GetInt(PlayerKey("moneyInGame")), kFirstCoins);
+    EXPECT_TRUE(game.saves.guarded.HasKey(PlayerKey("diamond")));
+    EXPECT_TRUE(game.saves.guarded.HasKey(PlayerKey("moneyLevel99")));
     for (const auto& key :
          {PlayerKey("Level", "40"), PlayerKey("Level+", "40Box"), PlayerKey("Level", "40SliderValue")}) {
         EXPECT_TRUE(game.saves.guarded.HasKey(key)) << key;
@@ -97,8 +102,12 @@ TEST_F(Home, ProgressOnlyRisesAndAChestIsGivenOnce) {
 
 TEST_F(Home, AHighLevelAccountHasEverything) {
     game.settings.Set("highLevelID", std::vector<std::string>{StartUI::kLocalUser});
+    game.saves.guarded.SetInt(PlayerKey("moneyInGame"), 5);
     Open();
     EXPECT_EQ(Manager().level, 40);
+    // Refilled at every login.
+    EXPECT_EQ((std::array<int, 3>{Coins(), Manager().diamond, Manager().moneyLevel99}),
+              (std::array{999'999, 99'999, 99'999}));
     EXPECT_FALSE(game.Find("EndlessButton/Face/Lock"));
     for (const Ref<Relics>& relic : UIManager::instance->relics) {
         EXPECT_EQ(relic->level, 3);
