@@ -34,7 +34,9 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        // Left to itself, SDL falls back on a window that nobody can see.
+        // Left to itself, SDL falls back on a window that nobody can see; an empty choice of driver, too,
+        // would leave it to itself.
+        if (std::getenv("SDL_VIDEODRIVER") && !IsSet("SDL_VIDEODRIVER")) unsetenv("SDL_VIDEODRIVER");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw Failure(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
