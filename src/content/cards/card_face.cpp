@@ -19,7 +19,7 @@ constexpr float kBadgeRestScale = 0.3f;
 constexpr float kDealSeconds = 0.2f;
 constexpr float kDealtFrom = 0.4f;  // of its size
 constexpr float kIconSize = 36;
-// The room of a badge's number: an endless enemy's thousands shrink to stay on the card.
+// The room of a corner's number: an endless enemy's thousands shrink to stay on the card.
 constexpr Vec2 kBadgeRoom{44, 30};
 constexpr float kFigureLift = 5;  // the face's lower edge is a lip, so its middle lies a little higher
 
@@ -77,18 +77,20 @@ SceneObject& CardFace::LivingFigure(Sprite sprite, float size) {
 }
 
 Badge CardFace::Number() {
-    return AddBadge(kLowerRight + Vec2(-4, 3), {}, Vec2(0), {.size = 25, .color = kit::kPaleGold});
+    return AddBadge(kLowerRight + Vec2(-4, 3), {}, Vec2(0), {.size = 25, .color = kit::kPaleGold},
+                    kBadgeRoom);
 }
 
 Badge CardFace::HitPoints() {
-    return AddBadge(kLowerRight, "signs/heart", {0, -1}, {.size = 21});
+    return AddBadge(kLowerRight, "signs/heart", {0, -1}, {.size = 21}, kBadgeRoom);
 }
 
 Badge CardFace::Attack() {
-    return AddBadge(kLowerLeft + Vec2(10, 0), "signs/attack", {-16, 1}, {.size = 21, .color = kit::kGold});
+    return AddBadge(kLowerLeft + Vec2(10, 0), "signs/attack", {-16, 1}, {.size = 21, .color = kit::kGold},
+                    kBadgeRoom);
 }
 
-Badge CardFace::AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextLook& look) {
+Badge CardFace::AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextLook& look, Vec2 room) {
     SceneObject& object = kit::Group(badges, "Badge", {at});
     object.localScale = {kBadgeRestScale, kBadgeRestScale, 1};
     SceneObject& contents = object.AddChild("Contents");
@@ -99,7 +101,7 @@ Badge CardFace::AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextL
     if (icon)
         picture =
             kit::Picture(contents, icon, {iconOffset, Vec2(beside ? kIconSize * 0.75f : kIconSize + 4)});
-    return {object, kit::Label(contents, {}, {.size = kBadgeRoom}, look), picture};
+    return {object, kit::Label(contents, {}, {.size = room}, look), picture};
 }
 
 SceneObject& CardFace::Sign(Sprite sprite, Vec2 at, float size) {

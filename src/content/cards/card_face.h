@@ -36,8 +36,9 @@ public:
     Badge HitPoints();
     // An icon with a number beside it in the lower left corner.
     Badge Attack();
-    // Any other badge; its icon lies at `iconOffset` from the number.
-    Badge AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextLook& look);
+    // Any other badge; its icon lies at `iconOffset` from the number, which shrinks to stay within `room`
+    // where that is given.
+    Badge AddBadge(Vec2 at, Sprite icon, Vec2 iconOffset, const kit::TextLook& look, Vec2 room = {});
     // A small picture above the figure, hidden at first.
     SceneObject& Sign(Sprite sprite, Vec2 at = kUpperLeft, float size = 30);
     // The countdown mark `number`, from 1 to 3, along the card's top edge.
