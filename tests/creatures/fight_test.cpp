@@ -1,5 +1,6 @@
 #include <set>
 
+#include "board/cards/boom_card.h"
 #include "board/enemy_manager.h"
 #include "creatures/arena.h"
 #include "creatures/hero/hero_manager.h"
@@ -130,6 +131,26 @@ TEST(Loot, DependsOnTheDrawAndOnBeingAnElite) {
     }
 }
 
+// A blast that kills ends nobody's move, so the enemy leaves its loot without another world's turn.
+TEST(Loot, OfABlastsVictimComesWithoutAWorldsTurnOfItsOwn) {
+    constexpr int kPotion = 2022, kCoin = 2026;
+    Arena run;
+    for (const int draw : {7, 8}) {
+        run.Set({"H . e3", ". . . b"});
+        const BoomCard& bomb = *run.At<BoomCard>(4, 2);
+        const int fuse = bomb.cd;
+        EnemyCards& elite = run.Enemy(3, 1);
+        elite.isEliteEnemy = true;
+        run.random.Rig(1, 10, draw);
+        elite.BeHit_Boom(5);
+        EXPECT_EQ(elite.hpText->GetText(), "0");
+        run.Step(3);
+        EXPECT_EQ(run.At(3, 1)->id, draw <= 7 ? kPotion : kCoin) << draw;
+        EXPECT_EQ(bomb.cd, fuse);
+        EXPECT_EQ(BoardFault(), "");
+    }
+}
+
 TEST(Statuses, PoisonGnawsDownToOneHitPointUntilAHealCuresIt) {
     Arena run;
     run.Set({"H . e6"});
@@ -219,6 +240,26 @@ TEST(EnemyRolls, KillsMakeTheKeyCertainByTheFifteenth) {
         run.Enemy(2, 1).AddKeyEnemyRate();
         EXPECT_EQ(run.Manager().insKeyEnemyRate, kills < 15 ? 1 + 5 * kills : 105);
     }
+}
+
+TEST(EnemyRolls, AnUnknownCardIdIsReportedAndRollsNothing) {
+    Arena run;
+    run.Set({"H"});
+    run.At(2, 1)->RemoveCard();
+    run.random.Rig(1, 100, 1);
+    EnemyCards& stranger =
+        run.Manager().SpawnEnemy(EnemyTemplate(EnemyId::Slime), Cards::GridToWorld(Cell{2, 1}));
+    stranger.id = 4242;
+    run.Manager().insKeyEnemyRate = 105;
+    run.Step(2);
+    EXPECT_EQ(run.log.errors.size(), 1u);
+    run.log.errors.clear();
+    EXPECT_EQ(stranger.hp, 0);
+    EXPECT_EQ(stranger.maxHP, 0);
+    EXPECT_FALSE(stranger.enemyWithKey);
+    EXPECT_FALSE(stranger.isEliteEnemy);
+    run.Hit(2, 1, 1);
+    EXPECT_TRUE(run.Manager().enemyCards.empty());
 }
 
 TEST(StagePools, DeeperFloorsReachMoreEnemies) {
