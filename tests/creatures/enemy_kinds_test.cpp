@@ -1,4 +1,5 @@
 #include "creatures/arena.h"
+#include "creatures/bosses/boss_lv10.h"
 #include "creatures/enemies/tombstone_cards.h"
 
 namespace {
@@ -246,6 +247,20 @@ TEST(EnemyKinds, AGraveGivesItsOwnEnemyBackAfterFourTurnsWithoutFrost) {
     EXPECT_EQ(run.Manager().dieEnemyCount, 1);
 }
 
+// The bombs go off before the enemies take their turns, so a grave that a blast leaves counts at once.
+TEST(EnemyKinds, AGraveLeftByABlastCountsInTheSameTurn) {
+    Arena run;
+    run.Set({"H . b 1028:4"});
+    run.Pass(3);
+    ASSERT_TRUE(run.At<TombstoneCards>(4, 1));
+    EXPECT_EQ(run.At<TombstoneCards>(4, 1)->resurrectTime, 3);
+    run.Pass(2);
+    EXPECT_EQ(run.Enemy(4, 1).id, Grave);
+    run.Pass();
+    EXPECT_EQ(run.Enemy(4, 1).id, SlimeSpider);
+    EXPECT_EQ(run.Hp(4, 1), 6) << "it rolls its hit points anew";
+}
+
 TEST(EnemyKinds, TheLastEnemyEvolvesOnce) {
     Arena run;
     run.Set({"H 1031:6 . e1"});
@@ -267,6 +282,18 @@ TEST(EnemyKinds, TheLastEnemyEvolvesOnce) {
     run.Pass();
     EXPECT_EQ(run.Wounds(), 15);
     EXPECT_EQ(run.Hp(2, 1), 91);
+
+    // Frozen turns count towards the two: both change in the turn in which they thaw.
+    for (const char* row : {"H . 1031:6", "H . 1044:60"}) {
+        run.Set({row});
+        EnemyCards& enemy = run.Enemy(3, 1);
+        const int maxHp = enemy.maxHP;
+        enemy.SetFrozen();
+        run.Pass(2);
+        EXPECT_EQ(enemy.maxHP, maxHp) << row;
+        run.Pass();
+        EXPECT_EQ(enemy.maxHP, 3 * maxHp) << row;
+    }
 }
 
 TEST(EnemyKinds, SpikesAndArmourAnswerAWeaponUnlessItFreezesThem) {
@@ -323,6 +350,22 @@ TEST(Bosses, TheDragonsBlastRemovesEnemiesWithoutAnyoneActingTwice) {
     run.Pass(3);
     EXPECT_EQ(run.Manager().enemyCards.size(), 2u);
     EXPECT_EQ(run.Wounds(), 6);
+}
+
+TEST(Bosses, TheDragonCountsDownInSightAndNotWhileFrozen) {
+    Arena run;
+    run.Set({"H 1045"});
+    run.Hero().ignoreBoom = 20;
+    auto& dragon = dynamic_cast<BossLv10&>(run.Enemy(2, 1));
+    dragon.SetFrozen();
+    std::vector<std::array<int, 3>> turns;  // the marks shown, the warning, the hero's wounds
+    for (int turn = 0; turn < 6; ++turn) {
+        run.Pass();
+        const int marks = dragon.time1->IsShown() + dragon.time2->IsShown() + dragon.time3->IsShown();
+        turns.push_back({marks, dragon.warningSign->IsShown(), run.Wounds()});
+    }
+    EXPECT_EQ(turns, (std::vector<std::array<int, 3>>{
+                         {3, 0, 0}, {3, 0, 0}, {2, 0, 0}, {1, 1, 0}, {3, 0, 12}, {2, 0, 12}}));
 }
 
 TEST(TutorialEnemy, LeavesTheStairsExactlyWhenItIsMeantTo) {
