@@ -7,6 +7,7 @@
 #include "content/cards/card_face.h"
 #include "play/board_invariants.h"
 #include "play/run_fixture.h"
+#include "screens/ui_manager.h"
 
 namespace {
 
@@ -208,6 +209,24 @@ TEST(InputLock, APanelAndAMoveDoNotOpenTheBoardUnderEachOther) {
     EXPECT_FALSE(IsLocked());
 }
 
+// A press held while the board is busy explains nothing; it acts when it ends, if the board is free by then.
+TEST(InputLock, APressHeldThroughALockIsATapOnlyIfTheLockIsGoneWhenItEnds) {
+    RunFixture run;
+    for (const bool freedFirst : {true, false}) {
+        SCOPED_TRACE(freedFirst);
+        run.Lay({"H"});
+        run.Manager().ismoving.Hold(InputLock::Skill);
+        run.Press(CellPoint({2, 1}));
+        run.Wait(1.2f);
+        if (freedFirst) run.Manager().ismoving.Release(InputLock::Skill);
+        run.Release();
+        run.Manager().ismoving.Release(InputLock::Skill);
+        ASSERT_TRUE(run.Settle());
+        EXPECT_FALSE(UIManager::instance->showCardMessagePanel->IsShown());
+        EXPECT_EQ(HeroCell(), (Cell{freedFirst ? 2 : 1, 1}));
+    }
+}
+
 TEST(Skills, ATapCastsOnlyAReadyAndUnsealedSkillAndALongPressExplainsIt) {
     RunFixture run;
     run.Lay({"H"});
@@ -296,6 +315,7 @@ bool Generates(RunFixture& run, std::string_view row, int category, int lastKind
 TEST(Generator, DrawsByThresholdAndGivesWayWhereAKindIsPlentiful) {
     RunFixture run;
     EXPECT_TRUE(Generates<EnemyCards>(run, "", 29));
+    EXPECT_TRUE(Generates<EnemyCards>(run, "e e e e", 29));
     EXPECT_TRUE(Generates<ArmsCards>(run, "", 30));
     EXPECT_TRUE(Generates<ArmsCards>(run, "w w", 50));
     EXPECT_FALSE(Generates<ArmsCards>(run, "w w w", 50));
@@ -307,6 +327,15 @@ TEST(Generator, DrawsByThresholdAndGivesWayWhereAKindIsPlentiful) {
     EXPECT_TRUE(Generates<BusinessCards>(run, "F F", 85, 3, 0));
     EXPECT_TRUE(Generates<RollCards>(run, "S", 85, 3, 1));
     EXPECT_FALSE(Generates<BlankCards>(run, "", 86));
+
+    // Six enemies are the most: a seventh is drawn again.
+    run.Lay({"H e e e", "e e e"});
+    run.random.Rig(1, 100, 29);
+    run.random.Rig(1, 100, 30);
+    GameManager& manager = run.Manager();
+    Cards& card = manager.InsCards(Cards::GridToWorld(9, 9), manager.otherPrefabs);
+    card.RemoveCard();
+    EXPECT_NE(dynamic_cast<ArmsCards*>(&card), nullptr);
 }
 
 TEST(Generator, HazardsReachTwoWaysFromTheirStageOnAndCoinsAreGemsInTheEndlessMode) {
