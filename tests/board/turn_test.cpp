@@ -247,15 +247,17 @@ TEST(Skills, ATapCastsOnlyAReadyAndUnsealedSkillAndALongPressExplainsIt) {
     EXPECT_TRUE(run.Settle());
 }
 
-// Takes another enemy off the board in its turn.
+// Takes another enemy off the board, or the hero's life, in its turn.
 struct Bully : EnemyCards {
     void UpdateTextAfter() override {
         ++turns;
         if (victim && !victim->IsLeaving()) victim->DieAnim();
+        if (fatal) HeroCard::instance->BeHit_Attack(HeroCard::instance->hp);
     }
 
     int turns = 0;
     Ref<Cards> victim;
+    bool fatal = false;
 
 private:
     void Start() override {}
@@ -272,6 +274,24 @@ TEST(WorldTurn, ACardActsOnceEvenWhenOthersLeaveDuringItsPass) {
     run.Play(2, 1);
     EXPECT_EQ(older.turns, 1);
     EXPECT_EQ(newer.turns, 1);
+}
+
+// The turn is played to its end, but it is the death, not the turn, that decides when the board opens.
+TEST(WorldTurn, AHeroWhoFallsInTheEnemiesPassSeesTheTurnOutAndTheBoardStaysShut) {
+    RunFixture run;
+    run.Lay({"H"});
+    const Template recipe{"Bully",
+                          [](SceneObject& root) { CardFace(root.Add<Bully>(), 0, CardFamily::Enemy); }};
+    const Bully& older = run.Put<Bully>(3, 4, recipe);
+    run.Put<Bully>(4, 4, recipe).fatal = true;
+    HeroCard& hero = run.Hero();
+    hero.skillCD = 0;
+    run.TapCell(2, 1);
+    run.Wait(1);
+    EXPECT_EQ(older.turns, 1);
+    EXPECT_EQ(hero.skillCD, 1);
+    EXPECT_TRUE(run.Manager().isStopUpdateAfter);
+    EXPECT_FALSE(run.Settle(3));
 }
 
 TEST(Leaving, ACardThatIsHitAgainAndAgainLeavesOneCardBehind) {
