@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/cards/card_id.h"
 #include "creatures/arena.h"
 #include "creatures/hero/hero_manager.h"
@@ -120,6 +122,64 @@ TEST(Hero, AWeakeningsCountdownDoesNotWriteOverTheNextWeapon) {
     run.Wait(2);
     EXPECT_EQ(hero.apText->GetText(), "20");
     EXPECT_TRUE(hero.sword->IsShown());
+}
+
+// The label counts down from the old power to what is left; a weakening as large as the weapon breaks it.
+TEST(Hero, AWeakeningCountsTheLabelDownOrBreaksTheWeapon) {
+    Arena run;
+    run.Set({"H"});
+    HeroCard& hero = run.Hero();
+    hero.SetArms(Property::Fire, AttackWay::Remote, 5);
+    hero.WeakAttackPower(2);
+    hero.UpdateTextAfter();
+    run.Step();
+    EXPECT_EQ(hero.apText->GetText(), "3");
+    EXPECT_EQ(hero.GetAttackWay(), AttackWay::Remote);
+    EXPECT_EQ(hero.GetProperty(), Property::Fire);
+    EXPECT_TRUE(hero.atkDown->IsShown());
+    run.Wait(0.1f);
+    EXPECT_EQ(hero.apText->GetText(), "4");
+    run.Wait(0.1f);
+    EXPECT_EQ(hero.apText->GetText(), "3");
+    EXPECT_EQ(hero.attackPower, 3);
+
+    for (const int weakening : {3, 7}) {
+        hero.SetArms(Property::Fire, AttackWay::Remote, 3);
+        run.Wait(1);
+        hero.WeakAttackPower(weakening);
+        hero.UpdateTextAfter();
+        run.Step();
+        EXPECT_EQ(hero.apText->GetText(), "0") << weakening;
+        EXPECT_EQ(hero.GetAttackWay(), AttackWay::Null);
+        EXPECT_EQ(hero.GetProperty(), Property::Null);
+        run.Wait(0.55f);
+        EXPECT_FALSE(hero.sword->IsShown());
+        run.Wait(0.1f);
+        EXPECT_TRUE(hero.sword->IsShown());
+    }
+
+    hero.WeakAttackPower(4);
+    hero.UpdateTextAfter();
+    hero.SetArms(Property::Null, AttackWay::Normal, 6);
+    run.Pass();
+    EXPECT_EQ(hero.attackPower, 6) << "a weakening of bare hands is dropped";
+}
+
+// Each burn heals at once, and the turn shows what they gave back as one number.
+TEST(Hero, HealingBurnsAreShownAsOneGainAtTheEndOfTheTurn) {
+    Arena run({.hero = Kind::Fire});
+    run.Set({"H . e20 e20"});
+    FiHManager::instance->skill4State = 1;
+    run.Hero().hp = 10;
+    run.Enemy(3, 1).SetBurn();
+    run.Enemy(4, 1).SetBurn();
+    run.Pass(2);
+    run.Manager().UpdateAfter();
+    run.Step(3);
+    EXPECT_EQ(run.Hero().hp, 12);
+    const std::vector<std::string> texts = run.Texts();
+    EXPECT_EQ(std::ranges::count(texts, "+2"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "+1"), 0);
 }
 
 TEST(Hero, ASkillFlashesOnceWhenItBecomesReady) {
