@@ -114,6 +114,52 @@ TEST_F(Home, AHighLevelAccountHasEverything) {
     }
 }
 
+// The others keep what they have; the relics are loaded before the grant, or an owned one would fall back.
+TEST_F(Home, AMiddleLevelAccountOwnsEveryRelic) {
+    game.settings.Set("midLevelID", std::vector<std::string>{StartUI::kLocalUser});
+    game.saves.guarded.SetInt(PlayerKey("Relics", "3012"), 2);
+    Open();
+    for (const Ref<Relics>& relic : UIManager::instance->relics) {
+        EXPECT_EQ(relic->level, relic->number == R_PowerUpNewLevel ? 2 : 1) << relic->number;
+    }
+}
+
+// One after the other, so that what a run shows is known to be its own hero's and not the last one's.
+TEST_F(Home, EachHeroSetsOutBehindItsOwnPictureAndAvatar) {
+    for (const char* hero : {"AsH", "FiH", "PhH"}) {
+        game.saves.guarded.SetInt(PlayerKey("Skill1Level", hero), 1);
+        game.saves.guarded.SetInt(PlayerKey("State", hero), 1);
+    }
+    Open(1);
+    struct Choice {
+        const char* button;
+        const char* picture;
+        std::size_t avatar;  // in GameManager::heroAV
+    };
+    const std::array<const char*, 4> pictures{"warrior", "assassin", "fire", "pharmacist"};
+    for (const Choice& choice :
+         {Choice{"FireButton", "fire", 1}, Choice{"PharmacistButton", "pharmacist", 2},
+          Choice{"AssassinButton", "assassin", 0}, Choice{"WarriorButton", "warrior", 3}}) {
+        SCOPED_TRACE(choice.button);
+        game.Tap("StartButton");
+        game.Tap(choice.button);
+        game.Wait(0.25f);
+        game.Tap("GoButton");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Find("UI_HeroTran"); }));
+        for (const char* picture : pictures) {
+            EXPECT_EQ(game.Find(fmt::format("UI_HeroTran/{}", picture)) != nullptr,
+                      picture == std::string_view(choice.picture))
+                << picture;
+        }
+        for (std::size_t avatar = 0; avatar < Manager().heroAV.size(); ++avatar) {
+            EXPECT_EQ(Manager().heroAV[avatar]->IsActive(), avatar == choice.avatar) << avatar;
+        }
+        AwaitBoard(game);
+        UIManager::instance->ExitGame();
+        AwaitHome(game);
+    }
+}
+
 TEST_F(Home, LeavingTheEndlessHeroChoiceLeavesNothingOfItBehind) {
     game.saves.plain.SetInt(PlayerKey("Level99"), 10);
     for (const auto& [cleared, chosen] : {std::pair{20, 21}, std::pair{40, 40}}) {
