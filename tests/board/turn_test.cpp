@@ -247,6 +247,22 @@ TEST(Skills, ATapCastsOnlyAReadyAndUnsealedSkillAndALongPressExplainsIt) {
     EXPECT_TRUE(run.Settle());
 }
 
+TEST(Skills, TheLastTwoButtonsOnlyExplainTheirSkills) {
+    RunFixture run;
+    run.Lay({"H"});
+    const std::pair before{run.Hero().attackPower, run.Hero().hp};
+    run.Tap("Skill3");
+    run.Tap("Skill4");
+    EXPECT_EQ(std::pair(run.Hero().attackPower, run.Hero().hp), before);
+    EXPECT_FALSE(run.Manager().ismoving);
+
+    run.LongPress(run.Get("Skill4"));
+    EXPECT_TRUE(run.Shows(run.Manager().skill4NameText->GetText()));
+    EXPECT_TRUE(run.Manager().ismoving);
+    CloseInformation(run);
+    EXPECT_FALSE(run.Manager().ismoving);
+}
+
 // Takes another enemy off the board, or the hero's life, in its turn.
 struct Bully : EnemyCards {
     void UpdateTextAfter() override {

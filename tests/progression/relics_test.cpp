@@ -1,8 +1,10 @@
 #include "progression/relics/relics.h"
 
+#include "engine/ui/text.h"
 #include "progression/home_fixture.h"
 #include "progression/relics/relics_box.h"
 #include "progression/relics/relics_manager.h"
+#include "screens/run/show_card_message.h"
 
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(RelicPanel, RareDrawsCostGemsUntilAllFourAreComplete) {
     for (const auto& relic : UI().relics) {
         EXPECT_EQ(relic->level, relic->rare ? 3 : 0) << relic->id;
     }
+}
+
+TEST_F(RelicPanel, ARareDrawThatLacksGemsChangesNothing) {
+    Launch({{"moneyLevel99@", 100}});
+    Open("RelicButton");
+    game.Tap("specialRelicsButton");
+    Draw("extractRelicsButton_Rare");
+    Draw("extractRelicsButton_Rare");
+    EXPECT_EQ(GameManager::instance->moneyLevel99, 0);
+    EXPECT_TRUE(game.Shows("180"));
+
+    game.Tap("extractRelicsButton_Rare");
+    EXPECT_TRUE(game.Shows("Not Enough Gems"));
+    EXPECT_FALSE(UI().openBoxEffect->IsActive());
+    EXPECT_EQ(Saved("RCount_Rare@"), 2);
+    int levels = 0;
+    for (const auto& relic : UI().relics) {
+        levels += relic->level;
+    }
+    EXPECT_EQ(levels, 2);
+}
+
+TEST_F(RelicPanel, TheInformationPanelGivesTheLevelOrSaysTheRelicIsLocked) {
+    Launch({{"Relics@3005", 2}});
+    Open("RelicButton");
+    const auto& panel = UI().showRelicsMessagePanel->Get<ShowCardMessage>();
+    RelicsManager::instance->ShowRelicsMessage(Relics::Numbered(R_FireUp));
+    EXPECT_EQ(panel.cardLevelText->GetText(), "Lv:2");
+    RelicsManager::instance->ShowRelicsMessage(Relics::Numbered(R_IceUp));
+    EXPECT_EQ(std::pair(panel.cardNameText->GetText(), panel.cardLevelText->GetText()),
+              std::pair("Not unlock"s, "Not unlock"s));
 }
 
 TEST_F(RelicPanel, AnEarlierDrawDoesNotCutARevealShort) {

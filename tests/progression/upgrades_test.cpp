@@ -114,6 +114,14 @@ TEST_F(Upgrades, MasteriesAreKeptAndReachThePageAndTheRun) {
     EXPECT_EQ(HeroCard::instance->maxHp, 21);
 }
 
+// Only the first key tells a new user, so a later one that is missing is not made up.
+TEST_F(Upgrades, AMasteryWithoutItsKeyReadsZeroOnceTheFirstIsSaved) {
+    Launch({{"NALevel@", 3}});
+    const BasicManager& basic = *BasicManager::instance;
+    EXPECT_EQ((std::array<int, 2>{basic.normalArmsLevel, basic.remoteArmsLevel}), (std::array{3, 0}));
+    EXPECT_EQ(Saved("RALevel@"), -1);
+}
+
 TEST_F(Upgrades, PrivilegedUsersHaveEverything) {
     game.settings.Set("privilegedUserID", std::string(kTestUser));
     game.settings.Set("highLevelID", std::vector{std::string(kTestUser)});
