@@ -165,6 +165,42 @@ TEST(Spikes, HurtOnlyFromTheSidesTheyPointTo) {
     }
 }
 
+// The hero on `from` steps onto a trap of power 3 on (2, 2) that has not turned yet, and has moved onto
+// its cell a second later. Returns the damage.
+int StepOnSpikesFrom(RunFixture& run, Cell from, TrapShape shape, Direction pointing) {
+    std::vector<std::string> rows(kBoardSize, ". . . .");
+    rows[from.y - 1][2 * (from.x - 1)] = 'H';
+    run.Lay({rows.begin(), rows.end()});
+    run.Put<StabsCards>(2, 2, SpikesTemplate(shape, pointing)).power = 3;
+    const int before = run.Hero().hp;
+    run.TapCell(2, 2);
+    run.Wait(1);
+    EXPECT_TRUE(run.At<HeroCard>(2, 2));
+    return before - run.Hero().hp;
+}
+
+TEST(Spikes, TellAboveFromBelowAndLetEvenAKilledHeroIn) {
+    struct Case {
+        Cell from;
+        TrapShape shape;
+        Direction pointing;
+        int damage;
+    };
+    RunFixture run;
+    for (const Case& c : {Case{{2, 1}, TrapShape::Single, Up, 3}, Case{{2, 3}, TrapShape::Single, Up, 0},
+                          Case{{2, 3}, TrapShape::Single, Down, 3}, Case{{2, 1}, TrapShape::Corner, Left, 3},
+                          Case{{2, 3}, TrapShape::Corner, Left, 0}, Case{{3, 2}, TrapShape::Corner, Left, 0},
+                          Case{{2, 3}, TrapShape::Line, Up, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y);
+        SturdyHero();
+        EXPECT_EQ(StepOnSpikesFrom(run, c.from, c.shape, c.pointing), c.damage);
+    }
+
+    run.Hero().hp = 3;
+    EXPECT_EQ(StepOnSpikesFrom(run, {2, 1}, TrapShape::Single, Up), 3);
+    EXPECT_EQ(run.Hero().hp, 0);
+}
+
 TEST(Spikes, SpareTheRelicsWearerAndTheTrainedAssassin) {
     RunFixture run({.hero = GameManager::Hero::Assassin});
     EXPECT_EQ(StepOnSpikes(run, TrapShape::Single, Down), 3);
