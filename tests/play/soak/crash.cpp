@@ -2,6 +2,7 @@
 // Every state that it commits is audited and noted in memory that outlives it. The save that it leaves must
 // open, and be exactly one of those states: none older than the last that it was told is on disk.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -171,8 +172,12 @@ private:
         std::filesystem::copy(folder->Path(), copy.Path(), std::filesystem::copy_options::recursive);
         const CapturedLog log;
         SqliteSaves saves(copy.Path());
-        if (saves.TakeNotice() || !log.warnings.empty() || !log.errors.empty())
-            Refuse("the save was damaged");
+        const std::optional<SaveNotice> notice = saves.TakeNotice();
+        if (notice || !log.warnings.empty() || !log.errors.empty()) {
+            Refuse(fmt::format("the save was damaged (notice {}; {})",
+                               notice ? static_cast<int>(*notice) : -1,
+                               fmt::join(log.warnings.empty() ? log.errors : log.warnings, "; ")));
+        }
 
         const Ledger ledger(saves);
         if (last) Refuse(ledger.LossSince(*last));
