@@ -143,6 +143,7 @@ TEST_F(SaveRecoveryTest, AKillNeverSplitsAStepNorTakesBackAFlushedOne) {
     munmap(shared, kPageSize);
 }
 
+// Neither the player nor the log hears of it, and no folder of damaged files is left behind.
 TEST_F(SaveRecoveryTest, AKillDuringTheFirstStartIsNoDamage) {
     const auto longest = StartingTime();
     for (int round = 0; round < 40; ++round) {
@@ -150,6 +151,12 @@ TEST_F(SaveRecoveryTest, AKillDuringTheFirstStartIsNoDamage) {
         KillDuring(longest, [this] { SaveCoins(1); });
         ASSERT_EQ(SqliteSaves(folder).TakeNotice(), std::nullopt);
     }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Overwrite("save.key", "a key that the first start wrote before it was cut short");
+    ASSERT_EQ(SqliteSaves(folder).TakeNotice(), std::nullopt);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(In("damaged-1")));
 }
 
 TEST_F(SaveRecoveryTest, AKillDuringRecoveryLosesNothing) {

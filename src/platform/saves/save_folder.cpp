@@ -89,13 +89,17 @@ LoadedSave SaveFolder::Restore(SaveKey key, SaveEntries entries) const {
 
 LoadedSave SaveFolder::StartAfresh() const {
     LoadedSave fresh{SaveKey::Generate()};
-    // A key on its own is what a first start leaves when it is cut short: nothing was lost then.
-    if (fs::exists(folder / kSave) || fs::exists(folder / kLog) || fs::exists(folder / kCopy)) {
-        fresh.notice = SaveNotice::StartedAfresh;
-    }
     auto files = FilesOfSave();
     files.push_back(kCopy);
-    SetAside(files);
+    if (fs::exists(folder / kSave) || fs::exists(folder / kLog) || fs::exists(folder / kCopy)) {
+        fresh.notice = SaveNotice::StartedAfresh;
+        SetAside(files);
+    } else {
+        // A key on its own is what a first start leaves when it is cut short: it guards nothing, so nothing
+        // was lost and nothing need be kept or reported.
+        for (const std::string& name : files)
+            fs::remove(folder / name);
+    }
     Install(fresh);
     return fresh;
 }
