@@ -12,7 +12,7 @@ namespace {
 constexpr int kDialogues = 5;
 
 // Who speaks each line of each dialogue. The lines take the texts "plot1", "plot2" and so on in turn.
-std::vector<Talk::Role> Speakers(int dialogue) {
+const std::vector<Talk::Role>& Speakers(int dialogue) {
     using enum Talk::Role;
     static const std::array<std::vector<Talk::Role>, kDialogues> speakers{{
         {kNarration, kRoselle, kMartin, kAlvin, kMartin, kAlvin, kFreud, kMartin},
