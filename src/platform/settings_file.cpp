@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
@@ -12,6 +16,41 @@
 namespace {
 
 using nlohmann::json;
+
+// In the order of Settings::Value.
+enum Kind : size_t { kFlag, kWholeNumber, kText, kTexts };
+constexpr std::array<std::string_view, 4> kKindNames{"true or false", "a whole number", "a text",
+                                                     "a list of texts"};
+static_assert(std::is_same_v<std::variant_alternative_t<kFlag, Settings::Value>, bool>);
+static_assert(std::is_same_v<std::variant_alternative_t<kWholeNumber, Settings::Value>, int>);
+static_assert(std::is_same_v<std::variant_alternative_t<kText, Settings::Value>, std::string>);
+static_assert(std::is_same_v<std::variant_alternative_t<kTexts, Settings::Value>, std::vector<std::string>>);
+
+// Every setting that the game reads. A misspelt one would otherwise be lost without a word.
+constexpr std::array<std::pair<std::string_view, Kind>, 16> kSettings{{
+    {"developerKeys", kFlag},
+    {"privilegedUserID", kText},
+    {"highLevelID", kTexts},
+    {"midLevelID", kTexts},
+    {"lowLevelID", kTexts},
+    {"highLevelAccount", kTexts},
+    {"midLevelAccount", kTexts},
+    {"idRangeStart", kWholeNumber},
+    {"minorsRangeStart", kWholeNumber},
+    {"rewardedAdUnitId", kText},
+    {"configHost", kText},
+    {"resourceHost", kText},
+    {"signingTable", kText},
+    {"signingFiller", kText},
+    {"signingMarker", kText},
+    {"signingVerifySecret", kText},
+}};
+
+std::optional<Kind> KindOf(std::string_view name) {
+    const auto found = std::ranges::find(kSettings, name, &std::pair<std::string_view, Kind>::first);
+    if (found == kSettings.end()) return std::nullopt;
+    return found->second;
+}
 
 std::optional<Settings::Value> ToValue(const json& value) {
     if (value.is_boolean()) return value.get<bool>();
@@ -50,11 +89,11 @@ Settings LoadSettings(const std::string& path) {
 
     Settings settings;
     for (const auto& [name, written] : root.items()) {
+        const auto kind = KindOf(name);
+        if (!kind) throw Unusable(path, fmt::format("{:?} is not a setting", name));
         auto value = ToValue(written);
-        if (!value) {
-            throw Unusable(
-                path,
-                fmt::format("{:?} must be true, false, a whole number, a text or a list of texts", name));
+        if (!value || value->index() != *kind) {
+            throw Unusable(path, fmt::format("{:?} must be {}", name, kKindNames[*kind]));
         }
         settings.Set(name, std::move(*value));
     }

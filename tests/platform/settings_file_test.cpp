@@ -15,13 +15,14 @@ using testing::ThrowsMessage;
 
 TEST(SettingsFile, ReadsEveryKindOfValue) {
     const TemporaryFolder folder;
-    ReplaceFile(folder / "s.json",
-                R"({"on": true, "port": -8, "name": "岛", "ids": ["a", "b"], "none": []})");
+    ReplaceFile(folder / "s.json", R"({"developerKeys": true, "idRangeStart": -8, "privilegedUserID": "岛",
+                                       "highLevelID": ["a", "b"], "lowLevelID": []})");
     const Settings settings = LoadSettings(folder / "s.json");
-    EXPECT_TRUE(settings.Flag("on"));
-    EXPECT_EQ(settings.Number("port"), -8);
-    EXPECT_EQ(settings.String("name"), "岛");
-    EXPECT_THAT(settings.Strings("ids"), testing::ElementsAre("a", "b"));
+    EXPECT_TRUE(settings.Flag("developerKeys"));
+    EXPECT_EQ(settings.Number("idRangeStart"), -8);
+    EXPECT_EQ(settings.String("privilegedUserID"), "岛");
+    EXPECT_THAT(settings.Strings("highLevelID"), testing::ElementsAre("a", "b"));
+    EXPECT_EQ(settings.Number("minorsRangeStart"), 0);
 }
 
 TEST(SettingsFile, ABadFileIsRefusedInOneLineThatSaysWhy) {
@@ -37,11 +38,15 @@ TEST(SettingsFile, ABadFileIsRefusedInOneLineThatSaysWhy) {
         {"", "line 1"},
         {"{\n\"a\": 1,\n}", "line 3"},
         {"[]", "JSON object"},
-        {R"({"a": 1e999})", "too large"},
-        {R"({"a": 1.5})", "\"a\" must be"},
-        {R"({"a": 4294967296})", "\"a\" must be"},
-        {R"({"a": ["b", 1]})", "\"a\" must be"},
-        {R"({"a\nb": {}})", "must be"},
+        {R"({"idRangeStart": 1e999})", "too large"},
+        {R"({"developerKeys": "yes"})", "\"developerKeys\" must be true or false"},
+        {R"({"idRangeStart": "abc"})", "\"idRangeStart\" must be a whole number"},
+        {R"({"idRangeStart": 1.5})", "\"idRangeStart\" must be a whole number"},
+        {R"({"minorsRangeStart": 4294967296})", "\"minorsRangeStart\" must be a whole number"},
+        {R"({"signingTable": 5})", "\"signingTable\" must be a text"},
+        {R"({"highLevelID": ["b", 1]})", "\"highLevelID\" must be a list of texts"},
+        {R"({"developerKey": true})", "\"developerKey\" is not a setting"},
+        {R"({"a\nb": {}})", "is not a setting"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
