@@ -36,6 +36,29 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed by itself";
     }
 
+    // Runs `play` on an open save in a child process, and kills that once `play` is done.
+    void KillAfter(const std::function<void(SqliteSaves&)>& play) {
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::Guarded([&] {
+                SqliteSaves saves(folder);
+                play(saves);
+                if (log.errors.empty() && write(done[1], "", 1) != 1) _exit(1);
+                pause();
+            });
+            _exit(1);
+        }
+        close(done[1]);
+        char ignored = 0;
+        ASSERT_EQ(read(done[0], &ignored, 1), 1) << "the child failed by itself";
+        close(done[0]);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
     // How long a first start takes on this machine, so that kills land all through one.
     std::chrono::microseconds StartingTime() const {
         SqliteSaves(temporary / "warm-up").Flush();
@@ -144,6 +167,56 @@ TEST_F(SaveRecoveryTest, AKillNeverSplitsAStepNorTakesBackAFlushedOne) {
 }
 
 // Neither the player nor the log hears of it, and no folder of damaged files is left behind.
+// A linked save must keep what was written before a kill, as one in place does.
+TEST_F(SaveRecoveryTest, AKillLosesNothingThroughALinkedSave) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "in place");
+        fs::remove_all(folder);
+        fs::remove_all(synced);
+        {
+            SqliteSaves saves(folder);
+            saves.guarded.SetInt("coins", 120);
+            saves.guarded.SetInt("melee", 2);
+        }
+        if (linked) LinkSave();
+
+        KillAfter([](SqliteSaves& saves) {
+            saves.guarded.SetInt("coins", 80);
+            saves.guarded.SetInt("melee", 3);
+            saves.Flush();
+        });
+        {
+            SqliteSaves saves(folder);
+            EXPECT_EQ(saves.guarded.GetInt("coins"), 80);
+            EXPECT_EQ(saves.guarded.GetInt("melee"), 3);
+            saves.guarded.SetInt("coins", 70);
+            saves.guarded.SetInt("ranged", 2);
+        }
+        SqliteSaves saves(folder);
+        EXPECT_EQ(saves.guarded.GetInt("coins"), 70);
+        EXPECT_EQ(saves.guarded.GetInt("melee"), 3);
+        EXPECT_EQ(saves.guarded.GetInt("ranged"), 2);
+        EXPECT_EQ(fs::is_symlink(In("save.db")), linked);
+    }
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+// The damaged file is the one that the link points to; the link stays, and leads to the restored save.
+TEST_F(SaveRecoveryTest, ADamagedLinkedSaveIsRestoredBehindItsLink) {
+    SaveCoins(1);
+    LinkSave();
+    Overwrite("save.db", "broken");
+    {
+        SqliteSaves saves(folder);
+        EXPECT_EQ(saves.TakeNotice(), SaveNotice::Restored);
+        EXPECT_EQ(saves.guarded.GetInt("coins"), 1);
+        saves.guarded.SetInt("coins", 2);
+    }
+    EXPECT_EQ(ReadFile(In("damaged-1/island.db")), "broken");
+    EXPECT_TRUE(fs::is_symlink(In("save.db")));
+    EXPECT_EQ(SavedCoins(), 2);
+}
+
 TEST_F(SaveRecoveryTest, AKillDuringTheFirstStartIsNoDamage) {
     const auto longest = StartingTime();
     for (int round = 0; round < 40; ++round) {

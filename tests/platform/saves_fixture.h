@@ -24,7 +24,16 @@ protected:
     }
     SQLite::Database OpenDirectly() const { return {In("save.db"), SQLite::OPEN_READWRITE}; }
 
+    // Moves the save to the synced folder and leaves a relative link to it in its place, as players do.
+    void LinkSave() const {
+        std::filesystem::create_directories(synced);
+        std::filesystem::rename(In("save.db"), LinkedSave());
+        std::filesystem::create_symlink(std::filesystem::relative(LinkedSave(), folder), In("save.db"));
+    }
+    std::string LinkedSave() const { return synced + "/island.db"; }
+
     TemporaryFolder temporary;
     const std::string folder = temporary / "存档 100%?#";  // nothing in a path may be taken for syntax
+    const std::string synced = temporary / "synced";
     CapturedLog log;
 };

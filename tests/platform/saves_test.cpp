@@ -1,6 +1,10 @@
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -9,6 +13,17 @@
 #include "engine/base/failure.h"
 #include "platform/saves_fixture.h"
 #include "support/full_disk.h"
+
+// Stands in for the C library's, so that a test can play on a file system that keeps no locks.
+std::atomic<bool> locksUnsupported = false;
+
+extern "C" int flock(int file, int operation) noexcept {
+    if (locksUnsupported) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_flock, file, operation));
+}
 
 namespace {
 
@@ -117,6 +132,48 @@ TEST_F(SavesTest, AFolderThatIsTakenOrUnusableIsRefusedInOneLine) {
     EXPECT_THAT(
         [this] { SqliteSaves inFile(In("save.key/x")); },
         ThrowsMessage<Failure>("cannot use the data folder " + In("save.key/x") + ": Not a directory"));
+}
+
+// A kill in the middle of writing a file leaves its draft beside it.
+TEST_F(SavesTest, DraftsLeftByAKillAreClearedAwayAndNothingElse) {
+    SaveCoins(1);
+    LinkSave();
+    fs::create_directories(In("damaged-1"));
+    fs::create_directories(In("last-good.db.Folder"));
+    const std::vector<std::string> drafts{In("save.db.Xq3ZpA"), In("save.key.000000"),
+                                          In("last-good.db.abcXYZ"), LinkedSave() + ".Zz09aB"};
+    const std::vector<std::string> others{
+        In("save.db.Xq3Zp"),       In("save.db.Xq3ZpAB"),          In("save.key.Xq3Z-A"),
+        In("notes.db.Xq3ZpA"),     In("damaged-1/save.db.Xq3ZpA"), synced + "/other.db.Xq3ZpA",
+        synced + "/save.db.Xq3ZpA"};
+    for (const std::string& path : drafts) {
+        ReplaceFile(path, "draft");
+    }
+    for (const std::string& path : others) {
+        ReplaceFile(path, "kept");
+    }
+
+    EXPECT_EQ(SavedCoins(), 1);
+    for (const std::string& path : drafts) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    for (const std::string& path : others) {
+        EXPECT_EQ(ReadFile(path), "kept") << path;
+    }
+    EXPECT_TRUE(fs::is_directory(In("last-good.db.Folder")));
+}
+
+TEST_F(SavesTest, AFolderThatCannotBeLockedIsPlayedFromAfterOneWarning) {
+    SaveCoins(1);
+    LinkSave();  // so that two folders go unlocked
+    locksUnsupported = true;
+    {
+        SqliteSaves saves(folder);
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("cannot be locked")));
+        saves.guarded.SetInt("coins", 2);
+    }
+    locksUnsupported = false;
+    EXPECT_EQ(SavedCoins(), 2);
 }
 
 TEST_F(SavesTest, AFullDiskIsReportedOnceAndWritingResumesByItself) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,14 @@
 #include "engine/base/failure.h"
 
 namespace {
+
+// What mkostemp fills in: six letters or digits.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
+bool IsDraftCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9');
+}
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -43,7 +52,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes, unsigned permissions) {
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftSuffix);
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     const bool replaced = file >= 0 && fchmod(file, permissions) == 0 && WriteAll(file, bytes) &&
                           fsync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0;
@@ -52,4 +61,11 @@ void ReplaceFile(const std::string& path, std::string_view bytes, unsigned permi
     if (replaced) return SyncFolderOf(path);
     if (file >= 0) unlink(draft.c_str());
     throw Failure(fmt::format("cannot write {}: {}", path, std::strerror(error)));
+}
+
+bool IsDraftOf(std::string_view name, std::string_view of) {
+    if (name.size() != of.size() + kDraftSuffix.size() || !name.starts_with(of)) return false;
+    const std::string_view suffix = name.substr(of.size());
+    return suffix.front() == kDraftSuffix.front() &&
+           std::all_of(suffix.begin() + 1, suffix.end(), IsDraftCharacter);
 }

@@ -1,14 +1,9 @@
 #include "platform/saves/save_folder.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <system_error>
+#include <algorithm>
 
-#include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/saves/save_file.h"
@@ -18,15 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSave = "save.db";
-constexpr const char* kLog = "save.db-wal";
 constexpr const char* kKey = "save.key";
 constexpr const char* kCopy = "last-good.db";
+constexpr const char* kLog = "-wal";  // SQLite's files are named for the save that they belong to
 constexpr unsigned kKeyPermissions = 0600;
-
-// The save goes first: left behind without its log, it could pass for sound.
-std::vector<std::string> FilesOfSave() {
-    return {kSave, kLog, "save.db-shm", "save.db-journal", kKey};
-}
+constexpr int kMostLinks = 40;  // as the kernel allows, against a loop of links
 
 bool Fits(const SaveKey& key, const std::optional<SaveContents>& contents) {
     return contents && contents->fingerprint == key.Fingerprint();
@@ -39,21 +30,41 @@ fs::path MakeUnusedFolder(const fs::path& parent) {
     }
 }
 
+// Where a link leads, even when nothing is there yet.
+fs::path Resolve(fs::path path) {
+    for (int hop = 0; hop < kMostLinks && fs::is_symlink(path); ++hop) {
+        path = path.parent_path() / fs::read_symlink(path);
+    }
+    return fs::weakly_canonical(path);
+}
+
+// SQLite keeps the log and its other files beside the save, where a link to the save leads.
+fs::path Beside(fs::path save, const char* suffix) {
+    return save += suffix;
+}
+
+// Only the drafts that the game's own writes leave, never another file.
+void RemoveDrafts(const fs::path& folder, const std::vector<std::string>& names) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        const bool isDraft =
+            std::ranges::any_of(names, [&name](const auto& of) { return IsDraftOf(name, of); });
+        if (isDraft && entry.symlink_status(error).type() == fs::file_type::regular) fs::remove(entry, error);
+    }
+}
+
 }  // namespace
 
 SaveFolder::SaveFolder(const std::string& path) : folder(fs::absolute(path)) {
     fs::create_directories(folder);
-    // A lock on the folder itself needs no writing, and dies with the process.
-    lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) throw std::system_error(errno, std::generic_category());
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock);
-        throw Failure("the game is already running there");
-    }
-}
+    savePath = Resolve(folder / kSave);
+    locks.Take(folder);
+    if (savePath.parent_path() != fs::canonical(folder)) locks.Take(savePath.parent_path());
 
-SaveFolder::~SaveFolder() {
-    close(lock);
+    // A kill while a file was being replaced leaves the draft of it behind.
+    RemoveDrafts(folder, {kSave, kKey, kCopy});
+    RemoveDrafts(savePath.parent_path(), {savePath.filename()});  // where a link to the save leads
 }
 
 LoadedSave SaveFolder::Load() const {
@@ -76,7 +87,13 @@ void SaveFolder::KeepCopy(const SaveKey& key, const SaveEntries& entries) const 
 }
 
 std::string SaveFolder::SavePath() const {
-    return folder / kSave;
+    return savePath;
+}
+
+// The save goes first: left behind without its log, it could pass for sound.
+std::vector<fs::path> SaveFolder::FilesOfSave() const {
+    return {savePath, Beside(savePath, kLog), Beside(savePath, "-shm"), Beside(savePath, "-journal"),
+            folder / kKey};
 }
 
 LoadedSave SaveFolder::Restore(SaveKey key, SaveEntries entries) const {
@@ -90,15 +107,15 @@ LoadedSave SaveFolder::Restore(SaveKey key, SaveEntries entries) const {
 LoadedSave SaveFolder::StartAfresh() const {
     LoadedSave fresh{SaveKey::Generate()};
     auto files = FilesOfSave();
-    files.push_back(kCopy);
-    if (fs::exists(folder / kSave) || fs::exists(folder / kLog) || fs::exists(folder / kCopy)) {
+    files.push_back(folder / kCopy);
+    if (fs::exists(savePath) || fs::exists(Beside(savePath, kLog)) || fs::exists(folder / kCopy)) {
         fresh.notice = SaveNotice::StartedAfresh;
         SetAside(files);
     } else {
         // A key on its own is what a first start leaves when it is cut short: it guards nothing, so nothing
         // was lost and nothing need be kept or reported.
-        for (const std::string& name : files)
-            fs::remove(folder / name);
+        for (const fs::path& file : files)
+            fs::remove(file);
     }
     Install(fresh);
     return fresh;
@@ -110,12 +127,12 @@ void SaveFolder::Install(const LoadedSave& save) const {
     WriteSaveFile(SavePath(), {.fingerprint = save.key.Fingerprint(), .entries = save.entries});
 }
 
-void SaveFolder::SetAside(const std::vector<std::string>& names) const {
+void SaveFolder::SetAside(const std::vector<fs::path>& files) const {
     fs::path aside;
-    for (const std::string& name : names) {
-        if (!fs::exists(folder / name)) continue;
+    for (const fs::path& file : files) {
+        if (!fs::exists(file)) continue;
         if (aside.empty()) aside = MakeUnusedFolder(folder);
-        fs::rename(folder / name, aside / name);
+        fs::rename(file, aside / file.filename());
     }
     if (aside.empty()) return;
     Log::Warning(fmt::format("The save cannot be used as it was found; it is kept in {}.", aside.string()));

@@ -1,6 +1,8 @@
 // The data folder, held by one instance at a time, and the recovery of what is in it:
 //
-//   save.db        the save, with SQLite's log beside it while the game runs
+//   save.db        the save, with SQLite's log beside it while the game runs. It may be a link, as players
+//                  make to keep the save in a synced folder: then the save, its log and its drafts are all
+//                  where the link leads, and that folder is held too
 //   save.key       the key that seals its guarded values
 //   last-good.db   a recent copy that carries its own key, so that the two cannot part
 //   damaged-N/     whatever could not be used, as it was found
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/saves/folder_locks.h"
 #include "platform/saves/save_entry.h"
 #include "platform/saves/save_notice.h"
 
@@ -24,9 +27,9 @@ struct LoadedSave {
 
 class SaveFolder {
 public:
-    // Makes the folder if need be. Throws when it cannot, or when another instance holds it.
+    // Makes the folder if need be, and clears away the drafts of writes that were cut short. Throws when
+    // it cannot, or when another instance holds it.
     explicit SaveFolder(const std::string& path);
-    ~SaveFolder();
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
 
@@ -34,14 +37,17 @@ public:
     LoadedSave Load() const;
     void KeepCopy(const SaveKey& key, const SaveEntries& entries) const;
 
+    // Where the save really is, past any link.
     std::string SavePath() const;
 
 private:
     LoadedSave Restore(SaveKey key, SaveEntries entries) const;
     LoadedSave StartAfresh() const;
     void Install(const LoadedSave& save) const;
-    void SetAside(const std::vector<std::string>& names) const;
+    std::vector<std::filesystem::path> FilesOfSave() const;
+    void SetAside(const std::vector<std::filesystem::path>& files) const;
 
     std::filesystem::path folder;
-    int lock = -1;
+    std::filesystem::path savePath;
+    FolderLocks locks;
 };
