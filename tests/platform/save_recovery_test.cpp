@@ -166,7 +166,6 @@ TEST_F(SaveRecoveryTest, AKillNeverSplitsAStepNorTakesBackAFlushedOne) {
     munmap(shared, kPageSize);
 }
 
-// Neither the player nor the log hears of it, and no folder of damaged files is left behind.
 // A linked save must keep what was written before a kill, as one in place does.
 TEST_F(SaveRecoveryTest, AKillLosesNothingThroughALinkedSave) {
     for (const bool linked : {false, true}) {
@@ -217,6 +216,7 @@ TEST_F(SaveRecoveryTest, ADamagedLinkedSaveIsRestoredBehindItsLink) {
     EXPECT_EQ(SavedCoins(), 2);
 }
 
+// Neither the player nor the log hears of it, and no folder of damaged files is left behind.
 TEST_F(SaveRecoveryTest, AKillDuringTheFirstStartIsNoDamage) {
     const auto longest = StartingTime();
     for (int round = 0; round < 40; ++round) {
