@@ -25,9 +25,11 @@ protected:
     SQLite::Database OpenDirectly() const { return {In("save.db"), SQLite::OPEN_READWRITE}; }
 
     // Moves the save to the synced folder and leaves a relative link to it in its place, as players do.
+    // The synced folder may be on another disk.
     void LinkSave() const {
         std::filesystem::create_directories(synced);
-        std::filesystem::rename(In("save.db"), LinkedSave());
+        std::filesystem::copy_file(In("save.db"), LinkedSave());
+        std::filesystem::remove(In("save.db"));
         std::filesystem::create_symlink(std::filesystem::relative(LinkedSave(), folder), In("save.db"));
     }
     std::string LinkedSave() const { return synced + "/island.db"; }

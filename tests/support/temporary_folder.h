@@ -8,7 +8,8 @@
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
+    explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : path(parent / "sixteen-XXXXXX") {
         if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
     }
     ~TemporaryFolder() {
@@ -22,5 +23,5 @@ public:
     std::string operator/(const std::string& name) const { return path + "/" + name; }
 
 private:
-    std::string path = std::filesystem::temp_directory_path() / "sixteen-XXXXXX";
+    std::string path;
 };

@@ -129,10 +129,17 @@ void SaveFolder::Install(const LoadedSave& save) const {
 
 void SaveFolder::SetAside(const std::vector<fs::path>& files) const {
     fs::path aside;
-    for (const fs::path& file : files) {
-        if (!fs::exists(file)) continue;
-        if (aside.empty()) aside = MakeUnusedFolder(folder);
-        fs::rename(file, aside / file.filename());
+    try {
+        for (const fs::path& file : files) {
+            if (!fs::exists(file)) continue;
+            if (aside.empty()) aside = MakeUnusedFolder(folder);
+            MoveFile(file, aside / file.filename());  // the save may be on another disk, where a link leads
+        }
+    } catch (...) {
+        // Only an empty folder goes: it would tell of a save that was never set aside.
+        std::error_code notEmpty;
+        if (!aside.empty()) fs::remove(aside, notEmpty);
+        throw;
     }
     if (aside.empty()) return;
     Log::Warning(fmt::format("The save cannot be used as it was found; it is kept in {}.", aside.string()));
